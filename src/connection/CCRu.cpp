@@ -135,13 +135,15 @@ fw::Teller TellLine(void (CPolicing::*entry)(int), int k)
 
 // The rows as the table shows them, row by row: a cell that reads as no
 // number, a Sigma below 0, a ratio below 0 (all three as their cell is
-// left too), a ratio above 1; each with the keys in its cell. Only the
-// table that edits refuses anything.
+// left too), a ratio above 1; then a row that holds half a point or whose
+// Sigma makes no point; each with the keys in its cell. Only the table
+// that edits refuses anything.
 std::vector<fw::FieldCheck> CRatioPointTable::Checks()
 {
     if (!EditMode() || !GetDlgItem(m_kind.gridId)) return {};
     const int grid = m_kind.gridId;
-    std::vector<fw::FieldCheck> checks = connection::UnreadCellChecks(m_grid, grid, "Sigma", m_kind.ratioName);
+    const connection::PointCellNames names{"Sigma", m_kind.ratioName, ""};
+    std::vector<fw::FieldCheck> checks = connection::UnreadCellChecks(m_grid, grid, names);
     for (int r = 1; r <= connection::kTablePoints; ++r) {
         double sigma = 0.0, ratio = 0.0;
         const bool sigmaRead = connection::ReadCell(m_grid, 1, r, sigma);
@@ -153,6 +155,10 @@ std::vector<fw::FieldCheck> CRatioPointTable::Checks()
         if (ratioRead && ratio > 1.0)
             checks.push_back(connection::CellCheck(grid, 2, r, TellLine(m_kind.above, r - 1), false));
     }
+    // No row typed is dropped without a word: this table has no line to say so.
+    for (fw::FieldCheck& check :
+         connection::HalfPointChecks(m_grid, grid, connection::kProductPointNotGivenAbove, names, true))
+        checks.push_back(std::move(check));
     return checks;
 }
 

@@ -153,7 +153,8 @@ fw::Teller Tell(Entry entry)
 
 // In the order OK asks them: a cell that reads as no number (as its cell is
 // left too); row by row a strength above Tult (Error No.911) and, in the
-// CRu/CRs converter, a value below 0 (Error No.912), the keys in the cell;
+// CRu/CRs converter, a value typed below 0 (Error No.912), the keys in the
+// cell; a row that holds half a point or whose weight makes no point;
 // a table left blank beside one filled (Error No.913); then Wu and Tult,
 // which the translation divides by and which are no field of this dialog:
 // the message names the value, the keys stay put.
@@ -164,10 +165,9 @@ std::vector<fw::FieldCheck> CRawDataConverter::Checks()
     // Nothing typed: OK translates nothing, and refuses nothing.
     if (connection::PointTableIsBlank(m_grid1) && connection::PointTableIsBlank(m_grid2)) return checks;
     const std::string second = std::string(m_kind.secondStrength);
-    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid1, 2362, "the weight", "Tc-ult"))
-        checks.push_back(std::move(check));
-    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid2, 2363, "the weight", second))
-        checks.push_back(std::move(check));
+    const connection::PointCellNames names1{"the weight", "Tc-ult", "Tc-ult"}, names2{"the weight", second, second};
+    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid1, 2362, names1)) checks.push_back(std::move(check));
+    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid2, 2363, names2)) checks.push_back(std::move(check));
     double w1[5], t1[5], w2[5], t2[5];
     connection::ReadPointTable(m_grid1, w1, t1);
     connection::ReadPointTable(m_grid2, w2, t2);
@@ -177,17 +177,25 @@ std::vector<fw::FieldCheck> CRawDataConverter::Checks()
             checks.push_back(connection::CellCheck(t1[k] > tult ? 2362 : 2363, 2, k + 1,
                                                    Tell([k, tult](CPolicing& p) { p.SetError911(k, tult); }), false));
         if (!m_kind.checksNegative) continue;
+        // As typed: a weight below 0 after row 1 reads as no point.
         const struct {
+            CSpread_7065* sheet;
             int grid, col;
-            double value;
-        } cells[] = {{2362, 1, w1[k]}, {2362, 2, t1[k]}, {2363, 1, w2[k]}, {2363, 2, t2[k]}};
+        } cells[] = {{&m_grid1, 2362, 1}, {&m_grid1, 2362, 2}, {&m_grid2, 2363, 1}, {&m_grid2, 2363, 2}};
         for (const auto& c : cells)
-            if (c.value < 0.0) {
+            if (double typed = 0.0; connection::ReadCell(*c.sheet, c.col, k + 1, typed) && typed < 0.0) {
                 checks.push_back(
                     connection::CellCheck(c.grid, c.col, k + 1, Tell([k](CPolicing& p) { p.SetError912(k); }), false));
                 break;
             }
     }
+    // No row typed is dropped without a word: the converter has no line to say so.
+    for (fw::FieldCheck& check : connection::HalfPointChecks(m_grid1, 2362, engine::kConnectionPointNotGivenAbove,
+                                                             names1, true))
+        checks.push_back(std::move(check));
+    for (fw::FieldCheck& check : connection::HalfPointChecks(m_grid2, 2363, engine::kConnectionPointNotGivenAbove,
+                                                             names2, true))
+        checks.push_back(std::move(check));
     // One table left blank gives no point to translate: the keys go to its
     // first row. Both blank is no refusal: OK then translates nothing.
     const bool blank1 = connection::PointTableIsBlank(m_grid1), blank2 = connection::PointTableIsBlank(m_grid2);

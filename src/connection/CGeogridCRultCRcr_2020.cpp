@@ -133,10 +133,13 @@ void RaiseAllButNegative(double tult[5])
     }
 }
 
+// What the messages call the cells of the table.
+const connection::PointCellNames kNames{"the normal load", "Tult-conn", ""};
+
 // No test measures a connection strength below nothing.
-fw::Teller TellTultConnRange()
+fw::Teller TellTultConnRange(int row)
 {
-    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, 1000000.0), fw::MB_ICONWARNING); };
+    return fw::TellText(connection::CellRangeText(0.0, 1000000.0, kNames, 2, row));
 }
 
 } // namespace
@@ -353,7 +356,13 @@ void CGeogridCRultCRcr_2020::NoteFalling()
 void CGeogridCRultCRcr_2020::OnType(int id)
 {
     const int t = id - kFirstType;
-    if (t >= 0 && t < 5 && t != m_selectedType) ShowType(t);
+    if (t < 0 || t >= 5 || t == m_selectedType) return;
+    // The type left is asked what OK asks of it: a blank it holds is no point to keep.
+    if (!connection::PassesChecksOfType(*this, MakeRefusals(nullptr), m_selectedType)) {
+        CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + m_selectedType);
+        return;
+    }
+    ShowType(t);
 }
 
 void CGeogridCRultCRcr_2020::ReadShownType(bool duplicateRule)
@@ -407,6 +416,7 @@ void CGeogridCRultCRcr_2020::OnGridClick(int col, int row)
     if (col != 0) return;
     if (row >= 2 && row <= 5) {
         const int t = m_selectedType;
+        if (!connection::PassesChecksOfType(*this, MakeRefusals(nullptr), t, kGrid, row)) return;
         ReadShownType(false);
         double n[5], tc[5];
         std::copy_n(m_normalLoad[t], 5, n);
@@ -527,7 +537,7 @@ CGeogridCRultCRcr_2020::Refusals CGeogridCRultCRcr_2020::MakeRefusals(const std:
         out.types.push_back(type);
     };
     const int shown = m_selectedType;
-    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid, kGrid, "the normal load", "Tult-conn")) {
+    for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid, kGrid, kNames)) {
         out.checks.push_back(std::move(check));
         out.types.push_back(shown);
     }
@@ -576,8 +586,14 @@ CGeogridCRultCRcr_2020::Refusals CGeogridCRultCRcr_2020::MakeRefusals(const std:
             double* field = &app.m_connSigma2020[5 + t][k];
             // One held to what the dialog shows is named so already.
             if (!below || (held && fw::ChecksNumber(*held, field))) continue;
-            add(t, connection::CellCheck(kGrid, 2, k + 1, TellTultConnRange(), t == shown), field);
+            add(t, connection::CellCheck(kGrid, 2, k + 1, TellTultConnRange(k + 1), t == shown), field);
         }
+    // A row of the type shown that holds half a point: a blank Tult-conn is
+    // no strength to raise to the one before it.
+    for (fw::FieldCheck& check : connection::HalfPointChecks(m_grid, kGrid, kNotGivenAbove, kNames)) {
+        out.checks.push_back(std::move(check));
+        out.types.push_back(shown);
+    }
     // The first point above Tlot of each type: the number to mend, which
     // the points after it show raised to at least its value.
     for (int t = 0; t <= LastReachableType(); ++t) {
@@ -612,22 +628,29 @@ bool CGeogridCRultCRcr_2020::RaiseFallingOnOk()
 {
     int type = -1;
     connection::RaisedRow first;
+    double before = 0.0;
     // One type at a time, the one shown with what was raised: the next OK
     // goes on to the next type that falls.
     for (int t = 0; t <= LastReachableType() && type < 0; ++t) {
         if (!m_edited[t]) continue;
+        double unraised[5];
+        std::copy_n(m_tultConn[t], 5, unraised);
         const connection::RaisedRow raised =
             connection::RaiseFallingPoints(m_normalLoad[t], m_tultConn[t], kNotGivenAbove, true);
         if (raised && type < 0) {
             type = t;
             first = raised;
+            before = unraised[raised.row - 1];
         }
     }
     if (type < 0) return false;
+    // Escape gives the cell back what it held before OK.
+    const bool shown = type == m_selectedType;
+    const fw::Grid held = m_grid.Grid();
     CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + type);
     ShowType(type);
     NoteRaised(first.row, first.value);
-    m_grid.Grid().RefuseCell(2, first.row);
+    connection::RefuseRaisedCell(m_grid, first.row, shown ? &held : nullptr, before);
     return true;
 }
 

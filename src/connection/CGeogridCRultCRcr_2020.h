@@ -8,7 +8,8 @@
 // - Tult-conn never falls as N grows: leaving a cell changes no other row,
 //   but the line under the grid names a Tult-conn that falls and what it
 //   is taken as, which the table beside the grid, both drawings and the
-//   run take; OK raises it in its cell and stays open once to show it.
+//   run take; OK raises it in its cell and stays open once to show it
+//   (Escape there gives the cell back what it held).
 // - The grid sorts its rows as the user leaves it, never while he types
 //   (PointTable); the table beside it and the drawings take the points in
 //   order of N meanwhile. OK stores the given points in that order, the
@@ -23,11 +24,15 @@
 //   its type shown and the keys in its cell: a cell that reads as no
 //   number, a negative or repeated normal load, a Tult-conn below 0 (the
 //   range prompt, 0 to 1000000; a stored one shows as stored, in any row,
-//   never raised to the row before), then Tult-conn above T-lot (Error
+//   never raised to the row before), a row of the type shown that holds
+//   half a point (a Tult-conn left blank beside its N is no strength to
+//   raise to the one before, nor an N left blank a load of 0), then
+//   Tult-conn above T-lot (Error
 //   No.613), which names the first such point of a type: the number to
 //   mend, where the points after it may only show it raised; a type whose
 //   button is disabled or a point not shown is not asked. The first four
-//   are refused by the same checks as their cell is left.
+//   are refused by the same checks as their cell is left. A type switch
+//   and a deletion ask what OK asks of the type shown first.
 // - Whether a Tult-conn falls is judged as the cells show it (two
 //   decimals): 55.00 after 55.004 stands, at opening, in the note and at
 //   OK alike.

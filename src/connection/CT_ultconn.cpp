@@ -117,7 +117,8 @@ void CBlockWeightTable::OnOkClicked()
 
 // Point by point, the weight before the value: a cell whose text is no
 // number, then one below 0 (0 passes), each with its numbered message.
-// The same checks as each cell is left; the keys stay in the cell.
+// The same checks as each cell is left; the keys stay in the cell. Then,
+// at OK, a row that holds half a point or whose weight makes no point.
 std::vector<fw::FieldCheck> CBlockWeightTable::Checks()
 {
     std::vector<fw::FieldCheck> checks;
@@ -130,6 +131,7 @@ std::vector<fw::FieldCheck> CBlockWeightTable::Checks()
         check.onLeaving = true;
         checks.push_back(std::move(check));
     };
+    const connection::PointCellNames names{"the weight", m_kind.valueHeader, ""};
     for (int p = 0; p < connection::kTablePoints; ++p) {
         const int row = p + 1;
         for (int col = 1; col <= 2; ++col) {
@@ -138,7 +140,7 @@ std::vector<fw::FieldCheck> CBlockWeightTable::Checks()
                     const connection::TypedCell c = connection::ReadTypedCell(*g, col, row);
                     return !c.blank && !c.number;
                 },
-                fw::TellText(connection::UnreadCellText({row, col}, "the weight", m_kind.valueHeader)));
+                fw::TellText(connection::UnreadCellText({row, col}, names)));
             const auto below = [g, col, row] { return connection::ReadTypedCell(*g, col, row).value < 0.0; };
             if (col == 1)
                 add(col, row, below, policing::TellerOf([p](CPolicing& msg) { msg.SetError216(p); }));
@@ -147,6 +149,10 @@ std::vector<fw::FieldCheck> CBlockWeightTable::Checks()
                     policing::TellerOf([p, entry = m_kind.valueBelowZero](CPolicing& msg) { (msg.*entry)(p); }));
         }
     }
+    // No row typed is dropped without a word: this table has no line to say so.
+    for (fw::FieldCheck& check :
+         connection::HalfPointChecks(m_grid, kGrid, connection::kBlockWeightNotGivenAbove, names, true))
+        checks.push_back(std::move(check));
     return checks;
 }
 

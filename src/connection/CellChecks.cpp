@@ -40,4 +40,15 @@ bool PassesTypedChecks(fw::Dialog& dlg, const TypedChecks& list, const std::func
     return dlg.PassesChecks(list.checks, 0, list.checks.size());
 }
 
+bool PassesChecksOfType(fw::Dialog& dlg, const TypedChecks& list, int type, int skipControl, int skipRow)
+{
+    std::vector<fw::FieldCheck> checks;
+    for (std::size_t k = 0; k < list.checks.size() && k < list.types.size(); ++k) {
+        const fw::FieldCheck& check = list.checks[k];
+        if (list.types[k] != type || (skipControl != 0 && check.control == skipControl && check.row == skipRow)) continue;
+        checks.push_back(check);
+    }
+    return dlg.PassesChecks(checks, 0, checks.size());
+}
+
 } // namespace connection

@@ -40,5 +40,10 @@ struct TypedChecks {
 // that the keys go to the cell its message names, then the list asked;
 // false when one refused.
 bool PassesTypedChecks(fw::Dialog& dlg, const TypedChecks& list, const std::function<void(int type)>& show);
+// Those of type `type` alone, as OK asks them: what a type switch and a
+// deletion ask of the type shown before they read its tables, a deletion
+// passing over the row it deletes (row `skipRow` of table `skipControl`);
+// false when one refused.
+bool PassesChecksOfType(fw::Dialog& dlg, const TypedChecks& list, int type, int skipControl = 0, int skipRow = 0);
 
 } // namespace connection

@@ -51,7 +51,7 @@ bool CConnectionStrengthDialog::OnInitDialog()
             Table& table = which == 0 ? m_points[t].first : m_points[t].second;
             m_orderedOnOpening[t][which] = connection::OrderPoints(table.sigma, table.ratio, kNotGivenAbove).moved;
             m_raisedOnOpening[t][which] =
-                m_kind.nonDecreasing ? connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove)
+                m_kind.nonDecreasing ? connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove, true)
                                      : connection::RaisedRow{};
             if (m_raisedOnOpening[t][which] || m_orderedOnOpening[t][which]) m_edited[t][which] = true;
         }
@@ -128,21 +128,22 @@ void CConnectionStrengthDialog::ReadShown()
     }
 }
 
-bool CConnectionStrengthDialog::PassesUnreadCells()
+connection::PointCellNames CConnectionStrengthDialog::NamesOf(int which) const
 {
-    std::vector<fw::FieldCheck> checks;
-    for (int which = 0; which < 2; ++which)
-        for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid[which], GridId(which), "Sigma",
-                                                                   which == 0 ? m_kind.firstName : m_kind.secondName))
-            checks.push_back(std::move(check));
-    return PassesChecks(checks, 0, checks.size());
+    const char* name = which == 0 ? m_kind.firstName : m_kind.secondName;
+    return {"Sigma", name, name};
+}
+
+bool CConnectionStrengthDialog::PassesShownType(int deletedGrid, int deletedRow)
+{
+    return connection::PassesChecksOfType(*this, MakeRefusals(nullptr), m_curType, deletedGrid, deletedRow);
 }
 
 void CConnectionStrengthDialog::OnType(int id)
 {
     const int t = id - kFirstType;
     if (t == m_curType || t < 0 || t > 4) return;
-    if (!PassesUnreadCells()) {
+    if (!PassesShownType()) {
         CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + m_curType);
         return;
     }
@@ -162,7 +163,7 @@ void CConnectionStrengthDialog::NoteFalling(int which)
         }
     for (const int w : {which, 1 - which})
         if (const connection::RaisedRow falling =
-                m_kind.nonDecreasing ? connection::FallingRow(m_grid[w], kNotGivenAbove) : connection::RaisedRow{}) {
+                m_kind.nonDecreasing ? connection::FallingRow(m_grid[w], kNotGivenAbove, true) : connection::RaisedRow{}) {
             NoteRaised(w, falling);
             return;
         }
@@ -197,24 +198,31 @@ bool CConnectionStrengthDialog::RaiseFallingCurves()
     if (!m_kind.nonDecreasing) return false;
     int type = -1, which = 0;
     connection::RaisedRow first;
+    double before = 0.0;
     // One type at a time, the one shown with what was raised: the next OK
     // goes on to the next type that falls.
     for (int t = 0; t <= LastTypeShown() && type < 0; ++t)
         for (int w = 0; w < 2; ++w) {
             if (!m_edited[t][w]) continue;
             Table& table = w == 0 ? m_points[t].first : m_points[t].second;
-            const connection::RaisedRow raised = connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove);
+            const Table unraised = table;
+            const connection::RaisedRow raised =
+                connection::RaiseFallingPoints(table.sigma, table.ratio, kNotGivenAbove, true);
             if (raised && type < 0) {
                 type = t;
                 which = w;
                 first = raised;
+                before = unraised.ratio[raised.row - 1];
             }
         }
     if (type < 0) return false;
+    // Escape gives the cell back what it held before OK.
+    const bool shown = type == m_curType;
+    const fw::Grid held = m_grid[which].Grid();
     CheckRadioButton(kFirstType, kFirstType + 4, kFirstType + type);
     ShowType(type);
     NoteRaised(which, first);
-    m_grid[which].Grid().RefuseCell(2, first.row);
+    connection::RefuseRaisedCell(m_grid[which], first.row, shown ? &held : nullptr, before);
     return true;
 }
 
@@ -259,7 +267,7 @@ void CConnectionStrengthDialog::OnGridClick(int which, int col, int row)
 {
     if (col != 0) return;
     if (row >= 2 && row <= 5) {
-        if (!PassesUnreadCells()) return;
+        if (!PassesShownType(GridId(which), row)) return;
         Table read;
         connection::ReadPointTable(m_grid[which], read.sigma, read.ratio);
         Table& table = which == 0 ? m_points[m_curType].first : m_points[m_curType].second;
@@ -307,7 +315,7 @@ CConnectionStrengthDialog::Table CConnectionStrengthDialog::StoredTable(const Ta
         stored.ratio[k] = shown.ratio[k];
     }
     // The points not given carry the last given ratio.
-    if (m_kind.nonDecreasing) connection::MakeNonDecreasing(stored.ratio);
+    if (m_kind.nonDecreasing) connection::MakeNonDecreasing(stored.ratio, true);
     return stored;
 }
 
@@ -342,12 +350,6 @@ std::vector<CConnectionStrengthDialog::RatiosOver> CConnectionStrengthDialog::Ra
     return out;
 }
 
-namespace {
-fw::Teller TellRatioRange()
-{
-    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, 1.0), fw::MB_ICONWARNING); };
-}
-} // namespace
 
 fw::Teller CConnectionStrengthDialog::TellRatiosOver(const RatiosOver& over) const
 {
@@ -393,10 +395,10 @@ std::vector<fw::FieldCheck> CConnectionStrengthDialog::Holds()
             for (int k = 0; k < 5; ++k) stored[k] = sigma[k] = sigmas[t][k] * m_stressFactor;
             std::copy_n(ratios[t], 5, kept);
             const connection::PointOrder order = connection::OrderPoints(sigma, kept, kNotGivenAbove);
-            if (m_kind.nonDecreasing) connection::RaiseFallingPoints(sigma, kept, kNotGivenAbove);
+            if (m_kind.nonDecreasing) connection::RaiseFallingPoints(sigma, kept, kNotGivenAbove, true);
             // Points moved: the points not given carry the last given ratio,
             // as OK stores them.
-            if (m_kind.nonDecreasing && order.moved) connection::MakeNonDecreasing(kept);
+            if (m_kind.nonDecreasing && order.moved) connection::MakeNonDecreasing(kept, true);
             for (int k = 0; k < 5; ++k) {
                 // A point not given shows empty, its Sigma and its ratio.
                 if (sigma[k] != stored[k]) {
@@ -429,8 +431,7 @@ CConnectionStrengthDialog::Refusals CConnectionStrengthDialog::MakeRefusals(cons
         out.types.push_back(type);
     };
     for (int which = 0; which < 2; ++which)
-        for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid[which], GridId(which), "Sigma",
-                                                                   which == 0 ? m_kind.firstName : m_kind.secondName))
+        for (fw::FieldCheck& check : connection::UnreadCellChecks(m_grid[which], GridId(which), NamesOf(which)))
             add(m_curType, std::move(check));
     const StoredCurves curves = CurvesOf();
     for (int t = 0; t <= LastTypeShown(); ++t)
@@ -446,11 +447,18 @@ CConnectionStrengthDialog::Refusals CConnectionStrengthDialog::MakeRefusals(cons
                 double* field = &ratios[t][k];
                 // One held to what the dialog shows is named so already.
                 if (!below || (held && fw::ChecksNumber(*held, field))) continue;
-                fw::FieldCheck check = connection::CellCheck(GridId(which), 2, k + 1, TellRatioRange(), shown);
+                fw::FieldCheck check = connection::CellCheck(
+                    GridId(which), 2, k + 1, fw::TellText(connection::CellRangeText(0.0, 1.0, NamesOf(which), 2, k + 1)),
+                    shown);
                 check.bound = fw::CheckedNumber(field);
                 add(t, std::move(check));
             }
         }
+    // A row of the type shown that holds half a point.
+    for (int which = 0; which < 2; ++which)
+        for (fw::FieldCheck& check :
+             connection::HalfPointChecks(m_grid[which], GridId(which), kNotGivenAbove, NamesOf(which)))
+            add(m_curType, std::move(check));
     for (const RatiosOver& over : RatiosOverOne()) {
         double(*ratios)[5] = over.which == 0 ? curves.first : curves.second;
         fw::FieldCheck check =
@@ -515,7 +523,7 @@ void CConnectionStrengthDialog::OnPaint(fw::DC& dc)
         // The curve OK keeps: in order of Sigma, a ratio that falls raised.
         connection::ReadPointTableAsLeft(m_grid[which], c.sigma, c.ratio, kNotGivenAbove);
         connection::OrderPoints(c.sigma, c.ratio, kNotGivenAbove);
-        if (m_kind.nonDecreasing) connection::RaiseFallingPoints(c.sigma, c.ratio, kNotGivenAbove);
+        if (m_kind.nonDecreasing) connection::RaiseFallingPoints(c.sigma, c.ratio, kNotGivenAbove, true);
         connection::CarryForwardNotGiven(c.sigma, c.ratio, kNotGivenAbove);
     }
     // The second curve is drawn first; the first covers it where they meet.

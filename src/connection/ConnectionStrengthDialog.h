@@ -21,15 +21,19 @@
 // - Where the ratios may not fall as Sigma grows (CRult/CRcr), leaving a
 //   cell changes no other row: the note line names a ratio that falls and
 //   what it is taken as, and OK raises it in its cell, staying open once to
-//   show it (the next OK closes). A stored curve that falls shows raised,
+//   show it (the next OK closes; Escape there gives the cell back what it
+//   held). Whether a ratio falls is judged as the cells show it (two
+//   decimals): 0.596 after 0.60 stands. A stored curve that falls shows raised,
 //   with the note, from the opening on, and OK stores it so, untouched or
 //   not; the reading at Open holds it so too (Checks).
 // - OK refuses only through the dialog's list (Checks): a cell that reads
-//   as no number, a ratio below 0 (the range prompt, 0 to 1), then a ratio
-//   above 1.00 (as the cell shows it) of a point shown in the types in use
-//   (the warning); each with the type it names shown and the keys in its
-//   cell. Text that is no number and a ratio below 0 are refused by the
-//   same checks as their cell is left.
+//   as no number, a ratio below 0 (the range prompt, 0 to 1), a row of the
+//   type shown that holds half a point (a Sigma or a ratio left blank
+//   beside the other), then a ratio above 1.00 (as the cell shows it) of a
+//   point shown in the types in use (the warning); each with the type it
+//   names shown and the keys in its cell. Text that is no number and a
+//   ratio below 0 are refused by the same checks as their cell is left. A
+//   type switch and a deletion ask what OK asks of the type shown first.
 // - A Sigma typed that makes no point (above 478800, or 0 or less in rows
 //   2 to 5) stays in its row, after the points once the grid is left, and
 //   the note line says it is left out.
@@ -163,9 +167,12 @@ private:
     // OK's refusals: the type of the first that fails shown, then the list
     // asked; false when one refused.
     bool PassesRefusals();
-    // The cells of the shown type that read as no number, as the list asks
-    // them; false when one refused.
-    bool PassesUnreadCells();
+    // What OK asks of the type shown, as a type switch and a deletion ask
+    // it before they read its tables (a deletion not of the row it
+    // deletes: `deletedRow` of grid `deletedGrid`); false when one refused.
+    bool PassesShownType(int deletedGrid = 0, int deletedRow = 0);
+    // What the messages call the cells of table `which`.
+    connection::PointCellNames NamesOf(int which) const;
     static int GridId(int which) { return which == 0 ? kFirstGrid : kSecondGrid; }
     // Both grids read back into the type shown, in order of Sigma.
     void ReadShown();

@@ -189,14 +189,14 @@ namespace {
 // lies below nothing: the run would read its curve from there.
 constexpr double kLeastValue = 0.0, kMostValue = 1000000.0;
 
-fw::Teller TellWeightRange()
+fw::Teller TellWeightRange(const PointCellNames& names, int row)
 {
-    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(0.0, kBlockWeightNotGivenAbove), fw::MB_ICONWARNING); };
+    return fw::TellText(CellRangeText(0.0, kBlockWeightNotGivenAbove, names, 1, row));
 }
 
-fw::Teller TellValueRange()
+fw::Teller TellValueRange(const PointCellNames& names, int row)
 {
-    return [] { fw::AfxMessageBox(fw::NumberBetweenPrompt(kLeastValue, kMostValue), fw::MB_ICONWARNING); };
+    return fw::TellText(CellRangeText(kLeastValue, kMostValue, names, 2, row));
 }
 
 bool OutOfValueRange(double v) { return !(v >= kLeastValue && v <= kMostValue); }
@@ -222,7 +222,7 @@ void CNcmaCurveDialog::AddCellChecks(std::vector<fw::FieldCheck>& checks, int wh
     const int grid = which == 0 ? kFailureGrid : kServiceGrid;
     const fw::Grid* g = &m_grid[which].Grid();
     const std::string unit = Imperial() ? "lb/ft" : "kN/m";
-    const std::string value = ValueName(which);
+    const PointCellNames names = NamesOf(which);
     const auto add = [&](int col, int row, std::function<bool()> fails, fw::Teller tell, bool onLeaving) {
         fw::FieldCheck check{grid, std::move(fails), std::move(tell)};
         // While the rows stand as filled, the number stored for the cell.
@@ -240,24 +240,28 @@ void CNcmaCurveDialog::AddCellChecks(std::vector<fw::FieldCheck>& checks, int wh
                 const TypedCell c = ReadTypedCell(*g, col, r);
                 return !c.blank && !c.number;
             };
-            add(col, r, noNumber, fw::TellText(UnreadCellText(UnreadCell{r, col}, "the weight", value)), true);
+            add(col, r, noNumber, fw::TellText(UnreadCellText(UnreadCell{r, col}, names)), true);
             if (col == 1) {
-                add(col, r, [g, r] { return ReadTypedCell(*g, 1, r).value < 0.0; }, TellWeightRange(), true);
+                add(col, r, [g, r] { return ReadTypedCell(*g, 1, r).value < 0.0; }, TellWeightRange(names, r), true);
             } else {
                 const auto outOfRange = [g, r] {
                     const TypedCell c = ReadTypedCell(*g, 2, r);
                     return c.number && OutOfValueRange(c.value);
                 };
-                add(col, r, outOfRange, TellValueRange(), true);
+                add(col, r, outOfRange, TellValueRange(names, r), true);
             }
         }
-        // A point being typed is no point at 0: its value is asked for at OK.
-        const auto notTyped = [g, r] {
-            const TypedCell w = ReadTypedCell(*g, 1, r), v = ReadTypedCell(*g, 2, r);
-            return v.blank && w.number && IsGivenRow(r, w.value, kBlockWeightNotGivenAbove);
-        };
-        add(2, r, notTyped, fw::TellText(UnreadCellText(UnreadCell{r, 2}, "the weight", value)), false);
     }
+    // A point being typed is no point at 0, nor a value beside a blank
+    // weight: asked for at OK.
+    for (fw::FieldCheck& check : HalfPointChecks(m_grid[which], grid, kBlockWeightNotGivenAbove, names))
+        add(check.col, check.row, check.fails, check.tell, false);
+}
+
+PointCellNames CNcmaCurveDialog::NamesOf(int which) const
+{
+    const std::string value = ValueName(which);
+    return {"the weight", value, value};
 }
 
 void CNcmaCurveDialog::AddCurveChecks(std::vector<fw::FieldCheck>& checks, int which, int t)
@@ -276,12 +280,13 @@ void CNcmaCurveDialog::AddCurveChecks(std::vector<fw::FieldCheck>& checks, int w
         m_typeOfCheck.push_back(t);
     };
     const NcmaCurve* c = &curve;
+    const PointCellNames names = NamesOf(which);
     add(1, 0, [c] { return IsGivenRow(1, c->weight[0], kBlockWeightNotGivenAbove) && c->weight[0] < 0.0; },
-        TellWeightRange());
+        TellWeightRange(names, 1));
     for (int k = 0; k < kTablePoints; ++k)
         add(2, k,
             [c, k] { return IsGivenRow(k + 1, c->weight[k], kBlockWeightNotGivenAbove) && OutOfValueRange(c->value[k]); },
-            TellValueRange());
+            TellValueRange(names, k + 1));
 }
 
 std::vector<fw::FieldCheck> CNcmaCurveDialog::Checks()
@@ -376,7 +381,15 @@ bool CNcmaCurveDialog::PassesOkChecks()
     return PassesChecks();
 }
 
-bool CNcmaCurveDialog::PassesShownCells() { return PassesChecksOf(kFailureGrid) && PassesChecksOf(kServiceGrid); }
+bool CNcmaCurveDialog::PassesShownCells(int deletedGrid, int deletedRow)
+{
+    // What OK asks of the type shown, a blank value beside a weight too.
+    std::vector<fw::FieldCheck> checks, asked;
+    for (int which = 0; which < 2; ++which) AddCellChecks(checks, which, ShownType());
+    for (fw::FieldCheck& check : checks)
+        if (check.control != deletedGrid || check.row != deletedRow) asked.push_back(std::move(check));
+    return PassesChecks(asked, 0, asked.size());
+}
 
 void CNcmaCurveDialog::OnGridChange(int which, int col, int row)
 {
@@ -403,7 +416,7 @@ void CNcmaCurveDialog::OnGridClick(int which, int col, int row)
     if (col != 0) return;
     if (row >= 2 && row <= kTablePoints) {
         NcmaCurve& curve = CurveOf(which);
-        if (!UpdateData(true) || !PassesChecksOf(which == 0 ? kFailureGrid : kServiceGrid)) return;
+        if (!UpdateData(true) || !PassesShownCells(which == 0 ? kFailureGrid : kServiceGrid, row)) return;
         ReadRows(which, curve, false);
         RemovePoint(curve.weight, curve.value, row);
         FillGrid(which, curve);

@@ -13,10 +13,13 @@
 //
 // What the dialog refuses is its list (Checks): a cell whose text is no
 // number, a weight below 0 or a value outside 0 to 1000000, each as its
-// cell is left and at OK; at OK also a value left blank beside a weight,
-// and the same ranges in the types not shown, that type then shown with
-// the keys in the cell.
+// cell is left and at OK; at OK also a row that holds half a point (a
+// value left blank beside a weight, or a weight beside a value), and the
+// same ranges in the types not shown, that type then shown with the keys
+// in the cell. A type switch and a deletion ask what OK asks of the
+// tables shown first.
 
+#include "connection/PointTable.h"
 #include "framework/grid/CSpread_7065.h"
 #include "input/common/InputDialog.h"
 
@@ -124,9 +127,10 @@ protected:
     // than stored, in words: the points it leaves out, or its points put
     // in order.
     std::string ShownOtherwise(int which, int t, const std::string& unit);
-    // The cells of both tables shown pass the checks of leaving them: what
-    // a type switch or a deletion reads first.
-    bool PassesShownCells();
+    // The cells of both tables shown pass what OK asks of them: what a
+    // type switch or a deletion reads first (a deletion not of the row it
+    // deletes: `deletedRow` of grid `deletedGrid`).
+    bool PassesShownCells(int deletedGrid = 0, int deletedRow = 0);
     // Shows type t, the tables of the type shown read into it first; false
     // when they do not pass their checks.
     virtual bool ShowTypeOf(int t) { return t == ShownType(); }
@@ -142,6 +146,8 @@ private:
     void OnGridChange(int which, int col, int row);
     // Reads a grid back, in the order of its rows or of the curve.
     void ReadRows(int which, NcmaCurve& curve, bool ordered);
+    // What the messages call the cells of table `which`.
+    PointCellNames NamesOf(int which) const;
     // The checks of the cells of table `which` as it shows type t.
     void AddCellChecks(std::vector<fw::FieldCheck>& checks, int which, int t);
     // The checks of curve `which` of type t, not shown, as the working copy holds it.

@@ -3,6 +3,7 @@
 #include "engine/AnalysisColumns.h"
 #include "framework/core/Format.h"
 #include "framework/grid/CSpread_7065.h"
+#include "framework/ui/Teller.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/MessageBox.h"
@@ -127,7 +128,7 @@ bool ReadPointCell(CSpread_7065& sheet, int col, int row, double& value)
         return true;
     }
     if (text.find_first_not_of(" \t") == std::string::npos) return true;
-    if (fw::ParseDouble(text, value)) return true;
+    if (fw::ParseNumber(text, value)) return true;
     value = 0.0;
     return false;
 }
@@ -211,10 +212,22 @@ RaisedRow RaiseFallingPoints(const double first[5], double second[5], double not
     return raised;
 }
 
-std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName)
+std::string PointCellNames::Of(int col, int row) const
 {
-    return fw::Format("Enter a number for %s in row #%d.", std::string(cell.col == 1 ? firstName : secondName).c_str(),
-                      cell.row);
+    if (col != 1) return fw::Format("%s in row #%d", second.c_str(), row);
+    if (table.empty()) return fw::Format("%s in row #%d", first.c_str(), row);
+    return fw::Format("%s in row #%d of the %s table", first.c_str(), row, table.c_str());
+}
+
+std::string UnreadCellText(const UnreadCell& cell, const PointCellNames& names)
+{
+    return fw::CellNumberPrompt(names.Of(cell.col, cell.row));
+}
+
+std::string CellRangeText(double least, double most, const PointCellNames& names, int col, int row)
+{
+    // The bounds written as the framework writes them.
+    return fw::CellRangePrompt(fw::FormatDouble(least), fw::FormatDouble(most), names.Of(col, row));
 }
 
 void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegatives)
@@ -260,6 +273,10 @@ void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5]
 {
     fw::Grid copy = sheet.Grid();
     CSpread_7065 left(copy);
+    // A row half typed is no point yet (OK refuses it): not one at 0, nor
+    // one taking the value of the point before it.
+    for (int r = 1; r <= kTablePoints; ++r)
+        if (CellIsBlank(left, 1, r) != CellIsBlank(left, 2, r)) BlankPointRow(left, r);
     LeavePointTable(left, notGivenAbove, keepNegatives);
     ReadPointTable(left, first, second);
 }
@@ -301,10 +318,21 @@ void RemovePoint(double first[5], double second[5], int point)
     first[kTablePoints - 1] = kPointNotGiven;
 }
 
-void MakeNonDecreasing(double values[5])
+void MakeNonDecreasing(double values[5], bool asShown)
 {
-    for (int k = 1; k < kTablePoints; ++k)
-        if (values[k] < values[k - 1]) values[k] = values[k - 1];
+    double highest = values[0];
+    for (int k = 1; k < kTablePoints; ++k) {
+        if (FallsBelow(values[k], highest, asShown)) values[k] = highest;
+        highest = std::max(highest, values[k]);
+    }
+}
+
+void RefuseRaisedCell(CSpread_7065& sheet, int row, const fw::Grid* before, double valueBefore)
+{
+    if (before)
+        sheet.Grid().RefuseAsTyped(2, row, before->CellText(2, row), before->CellNumber(2, row));
+    else
+        sheet.Grid().RefuseAsTyped(2, row, fw::Format("%.2f", valueBefore), valueBefore);
 }
 
 double StoredPointValue(double shown, double factor, const double opened[5])
@@ -329,8 +357,7 @@ bool CellIsBlank(CSpread_7065& sheet, int col, int row)
     return sheet.Grid().CellText(col, row).find_first_not_of(" \t") == std::string::npos;
 }
 
-std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, std::string_view firstName,
-                                             std::string_view secondName)
+std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, const PointCellNames& names)
 {
     std::vector<fw::FieldCheck> checks;
     for (int r = 1; r <= kTablePoints; ++r)
@@ -342,9 +369,34 @@ std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, s
                                        fw::Teller([](const std::string& words) {
                                            fw::AfxMessageBox(words, fw::MB_OK | fw::MB_ICONEXCLAMATION);
                                        },
-                                                  UnreadCellText(cell, firstName, secondName)),
+                                                  UnreadCellText(cell, names)),
                                        true));
         }
+    return checks;
+}
+
+std::vector<fw::FieldCheck> HalfPointChecks(CSpread_7065& sheet, int control, double notGivenAbove,
+                                            const PointCellNames& names, bool noteless)
+{
+    std::vector<fw::FieldCheck> checks;
+    const auto refuse = [&](int col, int row, std::string text) {
+        checks.push_back(CellCheck(control, col, row, fw::TellText(std::move(text)), false));
+    };
+    const fw::Grid& g = sheet.Grid();
+    for (int r = 1; r <= kTablePoints; ++r) {
+        const TypedCell first = ReadTypedCell(g, 1, r), value = ReadTypedCell(g, 2, r);
+        if (first.blank && !value.blank) {
+            refuse(1, r, UnreadCellText({r, 1}, names));
+        } else if (first.number && IsGivenRow(r, first.value, notGivenAbove)) {
+            if (value.blank) refuse(2, r, UnreadCellText({r, 2}, names));
+        } else if (noteless && first.number && !value.blank) {
+            if (first.value > notGivenAbove)
+                refuse(1, r, fw::Format("Enter a number not above %s for %s.", fw::FormatDouble(notGivenAbove).c_str(),
+                                        names.Of(1, r).c_str()));
+            else
+                refuse(1, r, "Enter a number above 0 for " + names.Of(1, r) + ".");
+        }
+    }
     return checks;
 }
 

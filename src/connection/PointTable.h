@@ -89,8 +89,21 @@ struct UnreadCell {
 };
 // Reads the five rows back (see above). A cell that is no number reads 0.
 UnreadCell ReadPointTable(CSpread_7065& sheet, double first[5], double second[5]);
-// "Enter a number for <name> in row #<row>." for the cell.
-std::string UnreadCellText(const UnreadCell& cell, std::string_view firstName, std::string_view secondName);
+
+// What a table's messages call its cells: its first column ("Sigma", "the
+// weight"), its second ("CRcr", "Tultconn") and, where the dialog shows two
+// tables whose first columns bear one name, the table ("CRcr"), which a
+// cell of the first column is then named by.
+struct PointCellNames {
+    std::string first, second, table;
+    // "Sigma in row #2 of the CRcr table", "CRcr in row #2".
+    std::string Of(int col, int row) const;
+};
+// "Enter a number for <cell>." for the cell.
+std::string UnreadCellText(const UnreadCell& cell, const PointCellNames& names);
+// The framework's range prompt for the cell: "Enter a number between 0
+// and 1 for CRcr in row #2."
+std::string CellRangeText(double least, double most, const PointCellNames& names, int col, int row);
 
 // The first row whose second column falls (0: none) and the value it is
 // taken as.
@@ -132,7 +145,8 @@ struct LeftOutRow {
 };
 LeftOutRow FirstLeftOutRow(CSpread_7065& sheet, double notGivenAbove);
 // The five rows read back (ReadPointTable) as the table will hold them
-// once the user leaves it: what the curve is while he is still typing.
+// once the user leaves it: what the curve is while he is still typing, a
+// row that holds half a point (HalfPointChecks) left out.
 void ReadPointTableAsLeft(CSpread_7065& sheet, double first[5], double second[5], double notGivenAbove,
                           bool keepNegatives = false);
 // Has the table do so each time the user leaves it after a change, then
@@ -150,11 +164,19 @@ struct PointOrder {
 };
 PointOrder OrderPoints(double first[5], double second[5], double notGivenAbove);
 
+// OK raised the value of row `row` (1 to 5) of a table it has filled again
+// since: the keys go to that cell, which holds the raised value as if the
+// user had typed it there, so that Escape gives back what the cell held
+// before OK: as `before` (a copy of the table then) shows it, or, for a
+// table not shown then, `valueBefore` as the table is filled with it.
+void RefuseRaisedCell(CSpread_7065& sheet, int row, const fw::Grid* before, double valueBefore);
+
 // Removes point `point` (2 to 5): the points below move up by one, the last
 // point gets the marker and keeps its value.
 void RemovePoint(double first[5], double second[5], int point);
-// Raises every value below the one before it (points 2 to 5 in order).
-void MakeNonDecreasing(double values[5]);
+// Raises every value below the one before it (points 2 to 5 in order);
+// `asShown`: only one that falls as the cells show them (FallsBelow).
+void MakeNonDecreasing(double values[5], bool asShown = false);
 
 // The number to store for a table value shown as `shown` (display units)
 // in a table opened with `opened` (stored units) x `factor`: the opened
@@ -186,8 +208,19 @@ bool CellIsBlank(CSpread_7065& sheet, int col, int row);
 // in the order ReadPointTable names the first: "Enter a number for <name>
 // in row #<row>.", asked as the cell is left and at OK; the cell keeps
 // what was typed, for the user to mend.
-std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, std::string_view firstName,
-                                             std::string_view secondName);
+std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, const PointCellNames& names);
+// A check for each row that holds half a point, as the table stands: a
+// value beside a blank first cell (a blank reads 0, a point at 0 nobody
+// typed, or no point at all, the value dropped), and a blank value beside
+// a first column that makes a point (read as 0, or raised to the point
+// before it): "Enter a number for <the blank cell>.", the keys in it.
+// Asked at OK and wherever the dialog reads the table (a type switch, a
+// deletion), not as a cell is left: the user may be typing the row.
+// `noteless`: a table with no line to say that a row is left out also
+// refuses a row typed whose first column makes no point beside a value
+// ("Enter a number above 0 ..." after row 1, "... not above <bound> ...").
+std::vector<fw::FieldCheck> HalfPointChecks(CSpread_7065& sheet, int control, double notGivenAbove,
+                                            const PointCellNames& names, bool noteless = false);
 
 // Whether every cell of the five rows is blank.
 bool PointTableIsBlank(CSpread_7065& sheet);

@@ -29,10 +29,33 @@ inline bool IsMethod5Or6(int method) { return method == METHOD_AASHTO_2017 || me
 // rather than the default one. Methods 5 and 6 offer only the user's delta:
 // the dialog shows it chosen whatever the file holds, and so it is read.
 // Elsewhere the stored choice, a value out of reach (above 1) read as the
-// default, as the dialog shows it.
+// default, as the dialog shows it; the other methods offer only the
+// default, to which the user's choice of a file is brought back as it
+// opens and as a run starts (ValuesBeyondReach.h).
 inline bool UsesUserDelta(const CQzApp& app)
 {
     return IsMethod5Or6(app.m_designMethod) || app.m_externalDeltaUserSpecified == 1;
+}
+
+// Where the depths of the K/Ka profiles and of the F* profile are counted
+// from, m above the top of the wall: a bridge abutment on a spread footing
+// over metal reinforcement counts them from the roadway, h' above, under
+// the methods up to FHWA-NHI-10-024 when the user asks so; every other
+// wall from its top. Derived from the choices wherever a run reads it (the
+// stored m_runDepthOffset decides nothing), so that a run writes nothing
+// the project keeps.
+inline double RunDepthOffset(const CQzApp& app)
+{
+    const int method = app.m_designMethod;
+    const bool roadwayMethod = method == METHOD_AASHTO_98 || method == METHOD_AASHTO_2002 ||
+                               method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024;
+    const bool abutmentOnFooting = app.m_geometryKind == GEOMETRY_COMPLEX &&
+                                   app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT &&
+                                   app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING;
+    return app.m_depthFromRoadway == 1 && roadwayMethod && IsMetalReinforcement(app.m_reinforcementKind) &&
+                   abutmentOnFooting
+               ? app.m_abutHPrime
+               : 0.0;
 }
 
 // Whether internal stability scales K by the K/Ka profile of the project's

@@ -752,7 +752,7 @@ void CStartEngine::ComputeInternalStability()
     app.m_kaInternal = ka;
     double K[101];
     const double depthTop = (cgm && method == METHOD_AASHTO_2017) ? H + g.v : H;
-    for (int k = 0; k <= n; ++k) K[k] = kah * ProfileAt(P, depthTop - g.T[k] + app.m_runDepthOffset);
+    for (int k = 0; k <= n; ++k) K[k] = kah * ProfileAt(P, depthTop - g.T[k] + RunDepthOffset(app));
 
     // 10. Uniform surcharge; 11. the sloping fill as a surcharge.
     const double deadQ = stiffness ? m_modelDeadSurchargeUnfactored : m_modelDeadSurcharge;

@@ -161,7 +161,7 @@ bool BuildStressProfile(CStartEngine& e, StressProfile& p)
     const double t45 = TanD(45.0 + phi / 2.0);
     for (int i = 0; i < kSlices; ++i) {
         const double y = p.y[i];
-        const double K = kaU * ProfileAt(P, (H - y) + app.m_runDepthOffset);
+        const double K = kaU * ProfileAt(P, (H - y) + RunDepthOffset(app));
         const double x = xfs[i];
         double f = 1.0;
         if (superimposed && y <= yu) {

@@ -7,6 +7,7 @@
 #include "state/CQzApp.h"
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
+#include "engine/InteractionValues.h"
 #include "engine/InternalCommon.h"
 #include "engine/SeismicLengthening.h"
 
@@ -303,34 +304,35 @@ void CStartEngine::ComputeInteractionParameters()
     const bool analysis = app.m_mode == MODE_ANALYSIS;
     const bool singleType = app.m_spacingOption == SPACING_EQUAL_SINGLE || app.m_spacingOption == SPACING_OPTIMAL_SINGLE;
     const int kind = app.m_reinforcementKind;
+    const engine::InteractionValues v = engine::InteractionValuesInForce(app, analysis);
     for (int i = 0; i < n; ++i) {
         const double Z = m_modelHeight - m_runElevation[i];
-        const double Zd = Z + app.m_runDepthOffset;
+        const double Zd = Z + RunDepthOffset(app);
         if (IsMetalReinforcement(kind)) {
             const double* top = nullptr;
             const double* deep = nullptr;
             if (kind == REINF_METAL_MAT) {
-                top = analysis ? app.m_metalFStarTopMatsAnl : app.m_metalFStarTopMats;
-                deep = analysis ? app.m_metalFStar6mMatsAnl : app.m_metalFStar6mMats;
+                top = v.fStarTopMats;
+                deep = v.fStar6mMats;
             } else if (app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-                top = analysis ? app.m_metalFStarTopSmoothAnl : app.m_metalFStarTopSmooth;
-                deep = analysis ? app.m_metalFStar6mSmoothAnl : app.m_metalFStar6mSmooth;
+                top = v.fStarTopSmooth;
+                deep = v.fStar6mSmooth;
             } else if (app.m_steelStripSurface == STEEL_STRIP_RIBBED) {
-                top = analysis ? app.m_metalFStarTopRibbedAnl : app.m_metalFStarTopRibbed;
-                deep = analysis ? app.m_metalFStar6mRibbedAnl : app.m_metalFStar6mRibbed;
+                top = v.fStarTopRibbed;
+                deep = v.fStar6mRibbed;
             }
             const int type = analysis ? app.m_metalLayerTypeAnl[i] : (singleType ? 1 : app.m_metalLayerType[i]);
             if (type >= 1 && type <= 5 && top) {
                 const int t = type - 1;
                 m_runFStar[i] = Zd < 6.0 ? top[t] - (top[t] - deep[t]) * Zd / 6.0 : deep[t];
-                m_runAlpha[i] = analysis ? app.m_metalAlphaAnl[t] : app.m_metalAlpha[t];
+                m_runAlpha[i] = v.metalAlpha[t];
             }
         } else {
             const int t = TypeIndex(analysis ? app.m_geoLayerTypeAnl[i] : (singleType ? 1 : app.m_geoLayerType[i]));
-            m_runAlpha[i] = analysis ? app.m_geosynAlphaAnl[t] : app.m_geosynAlpha[t];
+            m_runAlpha[i] = v.geosynAlpha[t];
             if (analysis && app.m_ncmaActive == 1) m_runAlpha[i] = 1.0;
             if (app.m_strapFStarSource == 0) {
-                m_runFStar[i] = analysis ? app.m_geosynFStarCoefAnl[t] : app.m_geosynFStarCoef[t];
+                m_runFStar[i] = v.geosynFStarCoef[t];
             } else {
                 const double* ci = app.m_strapFStarCi[t];
                 const double z1 = app.m_strapDepthZ[t][0], z2 = app.m_strapDepthZ[t][1];

@@ -8,6 +8,7 @@
 #include "engine/EngineKinds.h"
 #include "engine/EngineMath.h"
 #include "engine/ExternalForces.h"
+#include "engine/InteractionValues.h"
 #include "engine/SeismicInertia.h"
 
 #include <algorithm>
@@ -31,10 +32,11 @@ void CStartEngine::ComputeLayerRho()
         app.m_spacingOption == SPACING_EQUAL_SINGLE || app.m_spacingOption == SPACING_OPTIMAL_SINGLE;
     const int kind = app.m_reinforcementKind;
     const int n = LayerCount();
+    const engine::InteractionValues v = engine::InteractionValuesInForce(app, analysis);
     for (int i = 0; i < n; ++i) {
         if (kind == REINF_GEOGRID || kind == REINF_GEOTEXTILE) {
-            if (analysis) m_layerRho[i] = app.m_geosynRhoAnl[TypeIndex(app.m_geoLayerTypeAnl[i])];
-            else m_layerRho[i] = singleType ? app.m_geosynRho[0] : app.m_geosynRho[TypeIndex(app.m_geoLayerType[i])];
+            if (analysis) m_layerRho[i] = v.geosynRho[TypeIndex(app.m_geoLayerTypeAnl[i])];
+            else m_layerRho[i] = singleType ? v.geosynRho[0] : v.geosynRho[TypeIndex(app.m_geoLayerType[i])];
             continue;
         }
         int t;
@@ -42,14 +44,14 @@ void CStartEngine::ComputeLayerRho()
         else t = singleType ? 0 : TypeIndex(app.m_metalLayerType[i]);
         double top = 0.0, deep = 0.0;
         if (kind == REINF_METAL_STRIP && app.m_steelStripSurface == STEEL_STRIP_RIBBED) {
-            top = analysis ? app.m_metalRhoTopRibbedAnl[t] : app.m_metalRhoTopRibbed[t];
-            deep = analysis ? app.m_metalRho6mRibbedAnl[t] : app.m_metalRho6mRibbed[t];
+            top = v.rhoTopRibbed[t];
+            deep = v.rho6mRibbed[t];
         } else if (kind == REINF_METAL_STRIP && app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-            top = analysis ? app.m_metalRhoTopSmoothAnl[t] : app.m_metalRhoTopSmooth[t];
-            deep = analysis ? app.m_metalRho6mSmoothAnl[t] : app.m_metalRho6mSmooth[t];
+            top = v.rhoTopSmooth[t];
+            deep = v.rho6mSmooth[t];
         } else if (kind == REINF_METAL_MAT) {
-            top = analysis ? app.m_metalRhoTopMatsAnl[t] : app.m_metalRhoTopMats[t];
-            deep = analysis ? app.m_metalRho6mMatsAnl[t] : app.m_metalRho6mMats[t];
+            top = v.rhoTopMats[t];
+            deep = v.rho6mMats[t];
         }
         // rho falls linearly from its top value to its value at 6 m depth.
         const double z = m_modelHeight - m_runElevation[i];

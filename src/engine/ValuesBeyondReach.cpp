@@ -1,6 +1,8 @@
 #include "engine/ValuesBeyondReach.h"
 
 #include "engine/AbutmentEccentricity.h"
+#include "engine/EngineKinds.h"
+#include "engine/LayerOrder.h"
 #include "engine/SizeBounds.h"
 #include "engine/StripLoadForms.h"
 #include "engine/SuperimposedHeight.h"
@@ -146,6 +148,14 @@ void ChoicesAsShown(CQzApp& app, std::vector<ValueBroughtBack>& changed)
 {
     if (const int water = app.m_waterExists; DropWaterTheMethodTakesNot(app))
         changed.push_back({"m_waterExists", static_cast<double>(water), 0.0, ValueKind::Choice});
+    // Only AASHTO 2017-2020 and the stiffness method offer the user's wall
+    // friction for the external thrust; under every other method its
+    // dialog shows the default chosen.
+    if (!engine::IsMethod5Or6(app.m_designMethod) && app.m_externalDeltaUserSpecified == 1)
+        Choose(app.m_externalDeltaUserSpecified, "m_externalDeltaUserSpecified", 0, changed);
+    // NCMA hides the live load's share of Tmax in the geometry dialogs and
+    // takes all of it.
+    if (app.m_ncmaActive == 1) Choose(app.m_liveLoadTmaxOption, "m_liveLoadTmaxOption", LIVE_TMAX_ALL, changed);
     // The navigator offers option B only under AASHTO 2017-2020.
     if (IsMetalReinforcement(app.m_reinforcementKind) && app.m_internalMethod == INTERNAL_COHERENT_GRAVITY &&
         app.m_designMethod != METHOD_AASHTO_2017)
@@ -207,6 +217,7 @@ std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app)
             }
     Derive(app.m_gammaWater, "m_gammaWater", kUnitWeightOfWater, ValueKind::UnitWeight, kSameUnitWeight, changed);
     ChoicesAsShown(app, changed);
+    OrderLayerLists(app, changed);
     return changed;
 }
 

@@ -11,8 +11,10 @@
 // version may hold any number there; no dialog could then put it right,
 // and the run would compute a wall nobody entered. So they are brought
 // back when the project opens and when a run starts, and the user is told
-// which.
+// which; so, too, are the layer lists put in the order of their tables
+// (LayerOrder.h).
 
+#include <string>
 #include <vector>
 
 class CQzApp;
@@ -20,11 +22,11 @@ class CQzApp;
 namespace sizes {
 
 // How a value is shown: the unit of the project follows from it; a choice
-// is shown as the code it is stored as.
-enum class ValueKind { Angle, Length, UnitWeight, ForcePerLength, Choice };
+// is shown as the code it is stored as, a ratio as the number it is.
+enum class ValueKind { Angle, Length, UnitWeight, ForcePerLength, Choice, Ratio };
 
 struct ValueBroughtBack {
-    const char* field = "";      // the project file's name of the field
+    std::string field;           // the project file's name of the field ("m_abutD", "m_layerRcInput[3]")
     double was = 0.0, now = 0.0; // SI (m, kN/m³), angles in degrees
     ValueKind kind = ValueKind::Angle;
 };
@@ -65,9 +67,13 @@ bool DropWaterTheMethodTakesNot(CQzApp& app);
 // type #1's; and, for every project, the unit weight of water to
 // 9.81 kN/m³. Choices no window shows go to what the windows show:
 // water under a method that takes none to none (DropWaterTheMethodTakesNot),
+// the share of the live load in Tmax under NCMA, which hides it, to all,
+// the user's wall friction of the external thrust under a method that
+// offers only the default to the default,
 // option B of the Coherent Gravity Method of a metal wall under a method
 // other than AASHTO 2017-2020 to option A, the interaction values of the
-// straps' experimental F* to the user's.
+// straps' experimental F* to the user's. The layer lists go in the order
+// of their tables (OrderLayerLists).
 // Returns what changed, in the order of the dialogs' fields.
 std::vector<ValueBroughtBack> BringBackValuesBeyondReach(CQzApp& app);
 

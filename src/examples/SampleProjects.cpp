@@ -11,11 +11,15 @@ namespace {
 // defaults: the connection tables of every method after AASHTO 98, depths
 // from the roadway, and for the 2017-2020 family its seismic edition, its
 // external kh option and load factors of 1.0 on EH and EQ under seismic
-// conditions. (The NCMA button sets none of these.)
+// conditions. The NCMA button sets none of these; it takes the seismic F*
+// whole.
 void ChooseMethod(CQzApp& a, int method)
 {
     a.m_designMethod = method;
-    if (method == METHOD_NCMA_1997) return;
+    if (method == METHOD_NCMA_1997) {
+        a.m_seismicFstarPercent = 100.0;
+        return;
+    }
     a.m_useConnectionCRultCRcr = method == METHOD_AASHTO_98 ? 0 : 1;
     a.m_depthFromRoadway = 1;
     if (method == METHOD_AASHTO_2017 || method == METHOD_STIFFNESS_2020) {

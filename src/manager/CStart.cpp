@@ -389,13 +389,8 @@ void CStart::OnModifyInput()
     }
     fw::OpenDialog("CModifyInput", this);
     m_internalMethodChoice = app.m_internalMethod;
-    if (app.m_designMethod == METHOD_AASHTO_2017) {
-        Show(kCgmOption, app.m_internalMethod != 0);
-        m_optionText = app.m_cgmOption == CGM_OPTION_B ? "Selected Option B" : "Selected Option A";
-    } else {
-        app.m_cgmOption = CGM_OPTION_A;
-        m_optionText = "Selected Option A";
-    }
+    Show(kCgmOption, app.m_designMethod == METHOD_AASHTO_2017 && app.m_internalMethod != 0);
+    Derive();
     UpdateData(false);
 }
 

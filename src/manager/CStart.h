@@ -136,6 +136,9 @@ private:
     void RepaintBoth();
     bool HasMetalChoice() const { return m_reinforcementChoice == 3 || m_reinforcementChoice == 4; }
     bool MetalKindOrChoice() const;
+    // What follows from the choices, derived from those in force, and the
+    // radios and the option button's text as it leaves them; what it changed.
+    std::vector<ValueDerived> Derive();
     void RefuseNcma(int message);
 
     // Window side.

@@ -4,7 +4,6 @@
 // of the mode left onto the set of the mode entered.
 
 #include "manager/CStart.h"
-#include "manager/StartRules.h"
 #include "manager/ModeSwitch.h"
 
 #include "framework/ui/Ids.h"
@@ -20,12 +19,22 @@
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
+namespace {
+
+// Product-database marks above 1 go back to 0 once a mode is chosen.
+void ClearTransientDatabaseMark(CQzApp& app)
+{
+    if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
+}
+
+} // namespace
+
+// Each path decides first: a refused DESIGN (NCMA in force) and a
+// cancelled switch leave the project as it was.
 void CStart::OnDesignMode()
 {
     if (!UpdateData(true)) return;
     CQzApp& app = App();
-    if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
-    app.m_rcPerElevation = 0;
 
     if (app.m_ncmaActive == 1) {
         if (app.m_productDatabaseUsed == 1) {
@@ -41,14 +50,15 @@ void CStart::OnDesignMode()
         CPolicing dlg;
         dlg.SetError290();
         dlg.DoModal();
-        m_modeChoice = 1;
-        app.m_mode = MODE_ANALYSIS;
+        // Refused: the mode in force stays (ANALYSIS, or none yet).
+        m_modeChoice = app.m_mode;
     } else {
         m_previousMode = app.m_mode;
-        app.m_resultsAvailable = 0;
         if (m_previousMode == MODE_DESIGN || m_previousMode == MODE_NONE) {
             Enable(kRunButton, true);
             app.m_mode = MODE_DESIGN;
+            app.m_resultsAvailable = 0;
+            ClearTransientDatabaseMark(app);
             // DESIGN refuses NCMA: the radio is unavailable, as when the
             // window opens in DESIGN mode or the switch enters it.
             Enable(kMethodNcma, false);
@@ -62,27 +72,34 @@ void CStart::OnDesignMode()
         } else {
             CWarningAnalysisDesign confirm;
             confirm.DoModal();
-            const bool changed = confirm.m_cancelled == 0;
+            // The dialog's Change switches the mode (and copies); however it
+            // closed, the radio follows the mode in force.
+            const bool changed = app.m_mode == MODE_DESIGN;
+            if (changed) {
+                app.m_resultsAvailable = 0;
+                ClearTransientDatabaseMark(app);
+            }
             m_modeChoice = changed ? 0 : 1;
             Enable(kMethodNcma, !changed);
         }
     }
-    ShowTraffic(false);
-    if (m_methodChoice == METHOD_STIFFNESS_2020) {
+    if (app.m_mode == MODE_DESIGN && m_methodChoice == METHOD_STIFFNESS_2020) {
         // The stiffness method does not design: DESIGN goes on with AASHTO 2017-2020.
         CPolicingLarge note(this);
         note.SetNote185();
         note.DoModal();
         app.m_designMethod = m_methodChoice = METHOD_AASHTO_2017;
-        DeriveFromChoices(app);
         // What the stiffness method greyed out is available again under
         // AASHTO 2017-2020, as when the window opens with it.
         Enable(kComplex, true);
         Enable(kMetalMat, true);
         Enable(kMetalStrip, true);
     }
-    // No Coherent Gravity option in DESIGN mode; back with ANALYSIS.
+    // The traffic question belongs to ANALYSIS; no Coherent Gravity option
+    // in DESIGN mode, back with ANALYSIS.
+    TrafficQuestionRule();
     CgmOptionRule();
+    Derive();
     UpdateData(false);
 }
 
@@ -90,13 +107,13 @@ void CStart::OnAnalysisMode()
 {
     CQzApp& app = App();
     m_previousMode = app.m_mode;
-    app.m_resultsAvailable = 0;
-    if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
 
     if (m_previousMode == MODE_ANALYSIS || m_previousMode == MODE_NONE) {
         Enable(kRunButton, true);
         m_modeChoice = 1;
         app.m_mode = MODE_ANALYSIS;
+        app.m_resultsAvailable = 0;
+        ClearTransientDatabaseMark(app);
         if (m_methodChoice >= METHOD_AASHTO_98 && m_methodChoice <= METHOD_AASHTO_2002) {
             CStartAnalysis limits;
             limits.DoModal();
@@ -106,31 +123,35 @@ void CStart::OnAnalysisMode()
             if (m_modeChoice == 1 && m_geometryChoice == 1) ShowTraffic(true);
             if (m_methodChoice == METHOD_STIFFNESS_2020) ShowTraffic(false);
         }
+        Derive();
         UpdateData(false);
         return;
     }
 
     if (!HasDesignLengths(app) && app.m_noLengthsNoteShown == 0) {
         // No DESIGN run has produced lengths yet: refused once; the flag
-        // lets the next press go on to the confirmation (the layout's own
-        // lengths are left alone, so no length is made up for the copy).
+        // (not saved) lets the next press go on to the confirmation (the
+        // layout's own lengths are left alone, so no length is made up for
+        // the copy).
         CWarningNoLengths note;
         note.DoModal();
         Enable(kMethodNcma, false);
         m_previousMode = MODE_DESIGN;
         m_modeChoice = 0;
-        app.m_mode = MODE_DESIGN;
         app.m_noLengthsNoteShown = 1;
-        UpdateData(false);
     } else {
         CWarningDesignAnalysis confirm;
         confirm.DoModal();
-        const bool changed = confirm.m_cancelled == 0;
+        const bool changed = app.m_mode == MODE_ANALYSIS;
+        if (changed) {
+            app.m_resultsAvailable = 0;
+            ClearTransientDatabaseMark(app);
+        }
         m_modeChoice = changed ? 1 : 0;
         Enable(kMethodNcma, changed);
-        UpdateData(false);
     }
     TrafficQuestionRule();
     CgmOptionRule();
+    Derive();
     UpdateData(false);
 }

@@ -2,11 +2,12 @@
 // method, geometry, reinforcement, facing, internal method with its
 // Coherent Gravity option, and the traffic-impact question; and the
 // control states the window takes when it opens. Every rule acts at once
-// on the design state and on the window's choices.
+// on the design state and on the window's choices; what follows from the
+// choices is derived from them in one place (DeriveFromChoices). A refused
+// choice decides first and leaves the project as it was.
 
 #include "manager/CStart.h"
 
-#include "engine/ValuesBeyondReach.h"
 #include "framework/ui/Control.h"
 #include "manager/StartRules.h"
 #include "messages/CPolicing.h"
@@ -71,10 +72,15 @@ void CStart::ClearFacing()
     App().m_facingTypeAnl = FACING_NONE;
 }
 
-bool CStart::MetalKindOrChoice() const
+bool CStart::MetalKindOrChoice() const { return IsMetalReinforcement(App().m_reinforcementKind) || HasMetalChoice(); }
+
+std::vector<ValueDerived> CStart::Derive()
 {
-    const int kind = App().m_reinforcementKind;
-    return kind == REINF_METAL_MAT || kind == REINF_METAL_STRIP || HasMetalChoice();
+    std::vector<ValueDerived> derived = DeriveFromChoices(App());
+    m_internalMethodChoice = App().m_internalMethod;
+    m_trafficChoice = App().m_considerTrafficImpact;
+    m_optionText = App().m_cgmOption == CGM_OPTION_B ? "Selected Option B" : "Selected Option A";
+    return derived;
 }
 
 // ---- method radios ----
@@ -86,13 +92,14 @@ void CStart::OnMethodFhwa() { AcceptMethod(METHOD_FHWA_NHI_10_024); }
 void CStart::OnMethodAashto2017() { AcceptMethod(METHOD_AASHTO_2017); }
 
 // The five methods that are always accepted: AASHTO 98, 2002, 2007-2010,
-// FHWA-NHI-10-024 and 2017-2020.
+// FHWA-NHI-10-024 and 2017-2020. What a method presets or takes (the
+// connection tables, the seismic codes, the load factors of the 2020
+// methods and of the Coherent Gravity option) is derived from the choices.
 void CStart::AcceptMethod(int method)
 {
     CQzApp& app = App();
     const bool asd = method == METHOD_AASHTO_98 || method == METHOD_AASHTO_2002;
     const bool m2017 = method == METHOD_AASHTO_2017;
-    if (!m2017) app.m_rcPerElevation = 0;
 
     // A complex wall stays complex; the LRFD methods warn about it.
     if (m_geometryChoice == 2 && !asd) {
@@ -107,13 +114,14 @@ void CStart::AcceptMethod(int method)
         app.m_geometryKind = GEOMETRY_COMPLEX;
         RepaintBoth();
     }
-    if (m2017 && app.m_cgmOption == CGM_OPTION_A && HasMetalChoice()) {
+    // The Coherent Gravity method of a metal wall takes option B under
+    // AASHTO 2017-2020, with its load factors: told as it comes in force.
+    if (m2017 && app.m_designMethod != METHOD_AASHTO_2017 && HasMetalChoice() &&
+        m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY) {
         CPolicingLarge note(this);
         note.m_kind = CPolicingLarge::KIND_CGM_NOTE;
-        note.SetNoteG1141();
+        note.SetNoteG1141(CPolicingLarge::CgmNote::MethodChosen);
         note.DoModal();
-        app.m_cgmOption = CGM_OPTION_B;
-        m_optionText = "Selected Option B";
     }
 
     m_methodChoice = method;
@@ -123,18 +131,6 @@ void CStart::AcceptMethod(int method)
         ShowTipIfDue(NoteTip::Lrfd);
     }
     app.m_ncmaActive = 0;
-    app.m_useConnectionCRultCRcr = method == METHOD_AASHTO_98 ? 0 : 1;
-
-    if (method == METHOD_FHWA_NHI_10_024) {
-        app.m_liveLoadTmaxOption = LIVE_TMAX_ALL;
-        app.m_abutFoundation = ABUT_ON_SPREAD_FOOTING;
-        app.m_seismicNotApplicable = 1;
-    }
-    if (m2017) {
-        app.m_lfEhSeismic = 1.0;
-        app.m_lfEqExternal = 1.0;
-    }
-    app.m_depthFromRoadway = 1;
     app.m_resultsAvailable = 0;
 
     // Metal reinforcement excludes the modular blocks, under every method:
@@ -146,10 +142,6 @@ void CStart::AcceptMethod(int method)
         TrafficQuestionRule();
     else
         ShowTraffic(false);
-    if (!m2017) {
-        app.m_cgmOption = CGM_OPTION_A;
-        m_optionText = "Selected Option A";
-    }
 
     if (m2017) {
         if (HasMetalChoice())
@@ -169,8 +161,7 @@ void CStart::AcceptMethod(int method)
     Enable(kMetalStrip, true);
     Enable(kComplex, true);
     if (method == METHOD_AASHTO_2007 || method == METHOD_FHWA_NHI_10_024) ShowTipIfDue(NoteTip::Lrfd);
-    // The seismic edition and codes follow the family of the method.
-    DeriveFromChoices(app);
+    Derive();
     if (method != METHOD_FHWA_NHI_10_024) RepaintWall();
     UpdateData(false);
 }
@@ -184,44 +175,34 @@ void CStart::RefuseNcma(int message)
         else if (message == 182) ShowMessage(&CPolicing::SetError182);
         else ShowMessage(&CPolicing::SetError181);
     }
-    // The method the refusal leaves is AASHTO 98, with all that choosing
-    // it takes, so that the project is the one its file gives again.
-    AcceptMethod(METHOD_AASHTO_98);
+    // The method in force stays, and so does all that follows from it.
+    m_methodChoice = App().m_designMethod;
+    UpdateData(false);
 }
 
 void CStart::OnMethodNcma()
 {
     CQzApp& app = App();
-    ShowTraffic(false);
-    app.m_waterExists = 0;
-    RepaintWall();
-    app.m_rcPerElevation = 0;
-    if (app.m_seismicSpec == SEISMIC_AASHTO_2017_2020) app.m_seismicSpec = SEISMIC_AASHTO_2007;
+    // The refusals test the design state, not the choices; also before a
+    // mode is chosen NCMA never runs with metal reinforcement, as the
+    // metal radios say when NCMA is in force.
+    if (app.m_mode == MODE_DESIGN) return RefuseNcma(184);
+    if (IsMetalReinforcement(app.m_reinforcementKind)) return RefuseNcma(182);
+    if (app.m_geometryKind == GEOMETRY_COMPLEX) return RefuseNcma(181);
 
-    const bool metalKind = app.m_reinforcementKind == REINF_METAL_MAT || app.m_reinforcementKind == REINF_METAL_STRIP;
-    if (app.m_mode == MODE_DESIGN) {
-        RefuseNcma(184);
-    } else if (metalKind) {
-        // Also before a mode is chosen: NCMA never runs with metal
-        // reinforcement, as the metal radios say when NCMA is in force.
-        RefuseNcma(182);
-    } else if (app.m_geometryKind == GEOMETRY_COMPLEX) {
-        RefuseNcma(181);
-    } else {
-        m_methodChoice = METHOD_NCMA_1997;
-        app.m_designMethod = METHOD_NCMA_1997;
-        app.m_ncmaActive = 1;
-        app.m_depthFromRoadway = 0;
-        app.m_resultsAvailable = 0;
-        // NCMA takes the modular blocks only: the other facings are greyed
-        // out also when the blocks are chosen already, as when the window
-        // opens under NCMA.
-        if (m_facingChoice >= FACING_NONE && m_facingChoice <= FACING_SEGMENTAL_PANELS) {
-            if (m_ncmaRefusalCount < 4) ShowMessage(&CPolicing::SetError179);
-            ClearFacing();
-        }
-        EnableFacings(false, true);
+    ShowTraffic(false);
+    m_methodChoice = METHOD_NCMA_1997;
+    app.m_designMethod = METHOD_NCMA_1997;
+    app.m_ncmaActive = 1;
+    app.m_resultsAvailable = 0;
+    // NCMA takes the modular blocks only: the other facings are greyed
+    // out also when the blocks are chosen already, as when the window
+    // opens under NCMA.
+    if (m_facingChoice >= FACING_NONE && m_facingChoice <= FACING_SEGMENTAL_PANELS) {
+        if (m_ncmaRefusalCount < 4) ShowMessage(&CPolicing::SetError179);
+        ClearFacing();
     }
+    EnableFacings(false, true);
     if (MetalKindOrChoice()) {
         Show(kSimplified, true);
         Show(kCoherentGravity, true);
@@ -231,7 +212,7 @@ void CStart::OnMethodNcma()
     }
     Enable(kMetalMat, true);
     Enable(kMetalStrip, true);
-    DeriveFromChoices(app);
+    Derive();
     RepaintWall();
     UpdateData(false);
 }
@@ -239,9 +220,9 @@ void CStart::OnMethodNcma()
 void CStart::OnMethodStiffness2020()
 {
     CQzApp& app = App();
-    app.m_rcPerElevation = 0;
     if (m_modeChoice == 0) {
-        // Not in DESIGN: the method chosen before the click stays.
+        // Not in DESIGN: the method chosen before the click stays, with
+        // all that follows from it.
         CPolicingLarge note(this);
         note.SetNote185();
         note.DoModal();
@@ -253,11 +234,7 @@ void CStart::OnMethodStiffness2020()
     app.m_designMethod = METHOD_STIFFNESS_2020;
     ShowTipIfDue(NoteTip::Aashto2020);
     ShowTipIfDue(NoteTip::Lrfd);
-    app.m_lfEhSeismic = 1.0;
     app.m_ncmaActive = 0;
-    app.m_useConnectionCRultCRcr = 1;
-    sizes::DropWaterTheMethodTakesNot(app);
-    app.m_depthFromRoadway = 1;
     app.m_resultsAvailable = 0;
     EnableFacings(true, true);
     ShowTraffic(false);
@@ -276,8 +253,7 @@ void CStart::OnMethodStiffness2020()
         app.m_geometryKind = GEOMETRY_SIMPLE;
         m_geometryChoice = 1;
     }
-    app.m_lfEqExternal = 1.0;
-    DeriveFromChoices(app);
+    Derive();
     Enable(kComplex, false);
     RepaintWall();
     UpdateData(false);
@@ -293,6 +269,7 @@ void CStart::OnGeometrySimple()
     m_geometryChoice = 1;
     app.m_geometryKind = GEOMETRY_SIMPLE;
     TrafficQuestionRule();
+    Derive();
     RepaintBoth();
     UpdateData(false);
 }
@@ -302,17 +279,14 @@ void CStart::OnGeometryComplex()
     if (!UpdateData(true)) return;
     CQzApp& app = App();
     app.m_resultsAvailable = 0;
-    app.m_waterExists = 0;
-    RepaintWall();
     if (m_methodChoice == METHOD_NCMA_1997) {
         m_geometryChoice = 2;
         app.m_geometryKind = GEOMETRY_COMPLEX;
         m_methodChoice = METHOD_AASHTO_98;
         app.m_designMethod = METHOD_AASHTO_98;
-        app.m_useConnectionCRultCRcr = 0;
         app.m_ncmaActive = 0;
+        Derive();
         RepaintBoth();
-        DeriveFromChoices(app);
         ShowWarning("NCMA procedure cannot run in COMPLEX Geometry.");
         EnableFacings(true, true);
         UpdateData(false);
@@ -326,6 +300,7 @@ void CStart::OnGeometryComplex()
     }
     m_geometryChoice = 2;
     app.m_geometryKind = GEOMETRY_COMPLEX;
+    Derive();
     RepaintBoth();
     ShowTraffic(false);
     UpdateData(false);
@@ -351,8 +326,7 @@ void CStart::OnGeosynthetic(int choice)
     Show(kSimplified, false);
     Show(kCoherentGravity, false);
     Show(kCgmOption, false);
-    if (m_methodChoice == METHOD_AASHTO_2017) app.m_cgmOption = CGM_OPTION_A;
-    DeriveFromChoices(app);
+    Derive();
     UpdateData(false);
 }
 
@@ -367,7 +341,6 @@ void CStart::OnMetal(int choice)
         m_methodChoice = METHOD_AASHTO_98;
         app.m_designMethod = METHOD_AASHTO_98;
         app.m_ncmaActive = 0;
-        app.m_useConnectionCRultCRcr = 0;
         ShowWarning("NCMA procedure cannot run with metallic reinforcements.\n"
                     "Only AASHTO procedure can run using metallic reinforcements.");
     }
@@ -380,18 +353,9 @@ void CStart::OnMetal(int choice)
     }
     Show(kSimplified, true);
     Show(kCoherentGravity, true);
-    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017);
-    if (m_methodChoice == METHOD_AASHTO_2017) {
-        if (m_internalMethodChoice == 0) {
-            Show(kCgmOption, false);
-            app.m_cgmOption = CGM_OPTION_A;
-        } else if (m_internalMethodChoice == 1) {
-            ShowCgmOption(true);
-            app.m_cgmOption = CGM_OPTION_B;
-            m_optionText = "Selected Option B";
-        }
-    }
-    DeriveFromChoices(app);
+    Derive();
+    // The internal method given with metal before comes back with it.
+    ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017 && m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY);
     UpdateData(false);
 }
 
@@ -442,11 +406,8 @@ void CStart::OnFacingBlocks()
     app.m_resultsAvailable = 0;
     if (HasMetalChoice()) {
         ShowMessage(m_reinforcementChoice == REINF_METAL_MAT ? &CPolicing::SetError178 : &CPolicing::SetError177);
-        // The radio moves to the segmental panels, and so do the codes the
-        // navigator and the run read.
-        m_facingChoice = FACING_SEGMENTAL_PANELS;
-        app.m_facingType = FACING_SEGMENTAL_PANELS;
-        app.m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
+        // Refused: the radio goes back to the facing in force.
+        m_facingChoice = app.m_mode == MODE_DESIGN ? app.m_facingType : app.m_facingTypeAnl;
     } else {
         m_facingChoice = FACING_MODULAR_BLOCKS;
         app.m_facingType = FACING_MODULAR_BLOCKS;
@@ -463,7 +424,7 @@ void CStart::OnInternalSimplified()
     app.m_resultsAvailable = 0;
     app.m_internalMethod = m_internalMethodChoice = INTERNAL_SIMPLIFIED;
     Show(kCgmOption, false);
-    DeriveFromChoices(app);
+    Derive();
     UpdateData(false);
 }
 
@@ -473,14 +434,7 @@ void CStart::OnInternalCoherentGravity()
     app.m_resultsAvailable = 0;
     app.m_internalMethod = m_internalMethodChoice = INTERNAL_COHERENT_GRAVITY;
     ShowCgmOption(m_methodChoice == METHOD_AASHTO_2017);
-    // Under AASHTO 2017-2020 the Coherent Gravity method takes Option B,
-    // as when the metal radios are pressed with it chosen and as an opened
-    // project shows it.
-    if (m_methodChoice == METHOD_AASHTO_2017 && HasMetalChoice()) {
-        app.m_cgmOption = CGM_OPTION_B;
-        m_optionText = "Selected Option B";
-    }
-    DeriveFromChoices(app);
+    Derive();
     UpdateData(false);
 }
 
@@ -488,8 +442,7 @@ void CStart::OnCgmOption()
 {
     CCGM_TypeAorB dlg;
     dlg.DoModal();
-    DeriveFromChoices(App());
-    m_optionText = App().m_cgmOption != CGM_OPTION_A ? "Selected Option B" : "Selected Option A";
+    Derive();
     UpdateData(false);
 }
 
@@ -564,11 +517,12 @@ void CStart::OpeningStatesSecond()
             m_internalMethodChoice == INTERNAL_COHERENT_GRAVITY) {
             CPolicingLarge note(this);
             note.m_kind = CPolicingLarge::KIND_CGM_NOTE;
-            note.SetNoteG1141();
+            note.SetNoteG1141(CPolicingLarge::CgmNote::FileOpened);
             note.DoModal();
+            // The option is told here; its load factors follow with the
+            // choices (rule R31), named as the window opens.
             app.m_cgmOption = CGM_OPTION_B;
             m_optionText = "Selected Option B";
-            ApplyCoherentGravityFactorRule(app);
         }
         Show(kSimplified, true);
         Show(kCoherentGravity, true);

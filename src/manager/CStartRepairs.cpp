@@ -140,5 +140,5 @@ void CStart::RepairR29toR31()
     }
     for (double& tlot : app.m_typeTlot)
         if (tlot <= 0.001) tlot = 1000;
-    m_derivedAtOpen = DeriveFromChoices(app);
+    m_derivedAtOpen = Derive();
 }

@@ -37,8 +37,6 @@ constexpr double kEmptyElevation = 100001.0;
 
 int LayoutCount(int n) { return std::clamp(n, 0, 100); }
 
-bool IsGeosynthetic(int kind) { return kind == REINF_GEOGRID || kind == REINF_GEOTEXTILE; }
-
 } // namespace
 
 void CopyInputTwins(CQzApp& a, TwinDirection direction)
@@ -123,7 +121,7 @@ void CopyDesignToAnalysisSet(CQzApp& a)
     // The layout of the last run becomes the ANALYSIS layout of the family.
     const int n = LayoutCount(a.m_layoutLayerCount);
     const bool given = a.m_spacingOption == SPACING_MULTIPLE;
-    if (lengths && IsGeosynthetic(a.m_reinforcementKind)) {
+    if (lengths && IsGeosyntheticReinforcement(a.m_reinforcementKind)) {
         for (int i = 0; i < 100; ++i) {
             const bool layer = i < n;
             a.m_geoLayerElevationAnl[i] = layer ? (given ? a.m_geoLayerElevation[i] : a.m_layoutElevation[i]) : kEmptyElevation;
@@ -170,8 +168,10 @@ void CopyAnalysisToDesignSet(CQzApp& a)
     a.m_metalStrengthFactorStrips = a.m_metalTypeFS[1][0];
     CopyInputTwins(a, TwinDirection::ToDesign);
 
-    // The given layout; DESIGN computes the lengths.
-    if (IsGeosynthetic(a.m_reinforcementKind)) {
+    // The given layouts of both families, so that the switch copies the
+    // same whichever reinforcement is chosen before or after it; DESIGN
+    // computes the lengths.
+    {
         const int n = LayoutCount(a.m_geoLayerCountAnl);
         for (int i = 0; i < 100; ++i) {
             const bool layer = i < n;
@@ -180,7 +180,8 @@ void CopyAnalysisToDesignSet(CQzApp& a)
         }
         a.m_geoLayoutSpare = a.m_geoLayoutSpareAnl;
         a.m_geoLayerCount = a.m_geoLayerCountAnl;
-    } else {
+    }
+    {
         const int n = LayoutCount(a.m_metalLayerCountAnl);
         for (int i = 0; i < 100; ++i) {
             const bool layer = i < n;

@@ -21,5 +21,6 @@ void CopyFacingTwins(CQzApp& app, TwinDirection direction);
 bool HasDesignLengths(const CQzApp& app);
 void CopyDesignToAnalysisSet(CQzApp& app);
 // The whole switch into DESIGN: multiple spacing, single-type metal values
-// from type 1, input twins, the DESIGN layout (no lengths), facing twins.
+// from type 1, input twins, the DESIGN layouts of both families (no
+// lengths), facing twins.
 void CopyAnalysisToDesignSet(CQzApp& app);

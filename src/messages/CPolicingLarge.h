@@ -89,7 +89,10 @@ public:
     void SetNote2099();
     void SetNote2166(int variant); // 1 from the DESIGN driver, 2 from the input checks
     void SetNoteN1140();
-    void SetNoteG1141();
+    // Option B of the Coherent Gravity Method under AASHTO 2017-2020: told
+    // of a file that held option A, or as choosing the method takes it.
+    enum class CgmNote { FileOpened, MethodChosen };
+    void SetNoteG1141(CgmNote cause);
     void SetNoteG1142();
 
     const PolicingContext& Context() const { return m_context; }

@@ -198,13 +198,21 @@ void CPolicingLarge::SetNoteN1140()
         "NOTE # N1140");
 }
 
-void CPolicingLarge::SetNoteG1141()
+void CPolicingLarge::SetNoteG1141(CgmNote cause)
 {
-    Put("You opened an existing datafile set for Coherent Gravity Method (CGM) specifying Option A.  "
-        "This option is no longer available as it was replaced by Option B.  Option A is not "
-        "consistent with the statics implied by AASHTO 2020. Option B is statically correct, "
-        "consistent with AASHTO’s Load Factors (LF). You may wish to examine these factors for "
-        "reasonableness. Note that when all LF are set to one, the nominal value of Tmax is rendered.",
+    Put(cause == CgmNote::FileOpened
+            ? "You opened an existing datafile set for Coherent Gravity Method (CGM) specifying Option A.  "
+              "This option is no longer available as it was replaced by Option B.  Option A is not "
+              "consistent with the statics implied by AASHTO 2020. Option B is statically correct, "
+              "consistent with AASHTO’s Load Factors (LF). You may wish to examine these factors for "
+              "reasonableness. Note that when all LF are set to one, the nominal value of Tmax is rendered."
+            : "Under AASHTO 2017-2020 the Coherent Gravity Method (CGM) takes Option B; Option A is not "
+              "available, as it is not consistent with the statics implied by AASHTO 2020.  Option B is "
+              "statically correct, consistent with AASHTO’s Load Factors (LF): it takes EQ (internal) and "
+              "EV (bearing capacity, combined static / seismic) as 1.0 and EV (bearing capacity, static) as "
+              "EV (internal), until another method or the Simplified Method is chosen.  You may wish to "
+              "examine these factors for reasonableness. Note that when all LF are set to one, the nominal "
+              "value of Tmax is rendered.",
         "To avoid the complexities associated with CGM, you may use the Simplified Method (SM). "
         "Alternatively, SM can be used as a benchmark assessing the CGM outcome. ",
         "NOTE # G1141");

@@ -63,6 +63,13 @@ public:
     // becomes the program's own, and the data folder is looked for again.
     void ResetToDefaults();
 
+    // At the start of a run: every result a run computes back to what a
+    // project holds as it opens, so that no screen, report or export shows
+    // a value of an earlier run that this one does not compute (a seismic
+    // column after a run without seismicity). Results only: nothing the
+    // project file keeps, nothing a run reads before it writes it.
+    void ClearRunResults();
+
     // The message boxes (error icon) that the last search for the data
     // folder asks for, in order; empty when the folder is there. This layer
     // has no windows: start-up and File New show them and clear the list.

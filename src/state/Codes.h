@@ -59,6 +59,10 @@ inline constexpr bool IsMetalReinforcement(int reinforcementKind)
 {
     return reinforcementKind == REINF_METAL_MAT || reinforcementKind == REINF_METAL_STRIP;
 }
+inline constexpr bool IsGeosyntheticReinforcement(int reinforcementKind)
+{
+    return reinforcementKind == REINF_GEOGRID || reinforcementKind == REINF_GEOTEXTILE;
+}
 
 // m_facingType, m_facingTypeAnl
 inline constexpr int FACING_NONE = -1;

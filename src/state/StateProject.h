@@ -6,6 +6,7 @@
 
 #include "state/Codes.h"
 
+#include <array>
 #include <string>
 
 class CStart;
@@ -36,6 +37,24 @@ struct QzProjectState {
     // the switch. An ANALYSIS run, which fills the run layout from the
     // given lengths, clears it; so do File New and File Open. Not saved.
     int m_designRunLengths = 0;
+    // The values the program manager's rules derive from the choices
+    // (manager/StartRules) keep the user's own value apart, with the
+    // choices it was given under, so that leaving a rule's cause gives it
+    // back. Not saved: a project opens with what its file holds.
+    struct DerivedValues {
+        static constexpr int kChoices = 5; // mode, method, reinforcement, internal method, geometry
+        static constexpr int kFields = 20;
+        using Choices = std::array<int, kChoices>;
+        struct Kept {
+            double user = 0.0;  // the user's own value
+            double set = 0.0;   // the value in force after the last derivation
+            Choices origin{};   // the choices the user's value was given under
+        };
+        bool seeded = false;    // the first derivation of a project takes what it holds
+        Choices last{};         // the choices of the last derivation
+        std::array<Kept, kFields> kept{};
+    };
+    DerivedValues m_derivedValues;
     // Zoom and pan of the detail drawings, kept between openings.
     double m_detailZoom = 1.0;
     double m_detailZoomEcIs = 1.0;

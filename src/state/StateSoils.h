@@ -85,7 +85,7 @@ struct QzSoilsState {
     double m_seismicKhExternalResult = 0.0;
     double m_seismicAExternalResult = 0.0;
     int m_depthFromRoadway = 0;     // 1: Z from the roadway, 0: from the top of the wall
-    double m_runDepthOffset = 0.0;  // m
+    double m_runDepthOffset = 0.0;  // m; kept as stored: a run derives it (engine::RunDepthOffset)
     int m_displacementFormula = DISPLACEMENT_FHWA_NHI_00_043;
     int m_seismicSpec = SEISMIC_AASHTO_2007;
     double m_pga2008 = 0.1;

@@ -55,18 +55,23 @@ protected:
         Command(ID_FILE_SAVE);
         return !m_app->Document()->IsModified();
     }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
     double RunSeismicBearing()
     {
         m_screens.clear();
         Run();
-        EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+        EXPECT_EQ(m_screens, std::vector<std::string>{theApp().m_mode == MODE_DESIGN ? CStartRun::kDesignResults
+                                                                                      : CStartRun::kAnalysisResults});
         return theApp().m_bearingFsSeismic;
+    }
+    // File New as NewProject, seismicity applicable (A = 0.1 of its defaults).
+    void NewSeismicProject(int kind, const std::string& path)
+    {
+        NewProject(kind, path);
+        InNavigator(1032, "IDD_SEISMICITY_ANALYSIS", [](Driver& d) {
+            d.Click(1107); // seismicity is applicable
+            d.Click(fw::IDOK);
+        });
+        ASSERT_EQ(theApp().m_seismicNotApplicable, 0);
     }
     // What two saved files hold differently, field by field ("" when nothing).
     static std::string Differences(const std::string& path, const std::string& other)
@@ -76,7 +81,6 @@ protected:
         EXPECT_TRUE(kolv::file::LoadProject(*b, other).ok());
         return kolv::test::StoredDifferences(*a, *b);
     }
-    std::string m_folder = kolv::test::MakeTempDir("derived");
 };
 
 // From a project under AASHTO 2017-2020 (the two seismic samples of the
@@ -183,12 +187,7 @@ TEST_F(DerivedChoices, TheCoherentGravityMethodAndTheDesignMethodInEitherOrderGi
     for (const Order& o : orders) {
         SCOPED_TRACE(o.what);
         const std::string path = m_folder + "/" + std::to_string(bytes.size()) + ".ZIRk";
-        NewProject(CStart::kMetalStrip, path);
-        InNavigator(1032, "IDD_SEISMICITY_ANALYSIS", [](Driver& d) {
-            d.Click(1107); // seismicity is applicable
-            d.Click(fw::IDOK);
-        });
-        ASSERT_EQ(theApp().m_seismicNotApplicable, 0);
+        NewSeismicProject(CStart::kMetalStrip, path);
         for (int button : o.clicks) Pm().Click(button);
         ASSERT_EQ(theApp().m_cgmOption, CGM_OPTION_B);
         if (o.cancelExternalFactors)
@@ -232,6 +231,65 @@ TEST_F(DerivedChoices, FromTheMetalSamplesBothOrdersSaveOneProject)
             EXPECT_TRUE(bytes.back() == bytes.front()) << Differences(m_folder + "/0" + sample, path);
             Close();
         }
+    }
+}
+
+// What a cause took is given back when it is left, and the result with
+// it. File New, ANALYSIS, Metal Strip, Wrap Around, seismicity applicable,
+// AASHTO 2017-2020: "Coherent Gravity, Simplified" against "Simplified";
+// the same from seismic_lrfd (DESIGN); and from the new project "Metal
+// Mat, Coherent Gravity, Simplified, AASHTO 2007-2010, Geogrid" against
+// "AASHTO 2007-2010, Geogrid". Before, the way through the Coherent
+// Gravity method kept its EV of 1.0 on the seismic bearing (the user's
+// 1.35 lost), and the seismic bearing CDR was 2.61 against 2.29 from the
+// new project and 3.23 against 2.67 from the sample: higher, on the unsafe
+// side. Now both ways save the same bytes and give the same CDR.
+TEST_F(DerivedChoices, LeavingTheCoherentGravityMethodGivesItsLoadFactorsBack)
+{
+    using C = CStart;
+    struct Way {
+        const char* what;
+        const char* sample; // "" a new seismic metal-strip project under AASHTO 2017-2020
+        std::vector<int> through, direct;
+        double cdr;         // the seismic bearing CDR of both ways (EV 1.35), to two decimals; 0 not pinned
+    };
+    const Way ways[] = {
+        {"new project", "", {C::kCoherentGravity, C::kSimplified}, {C::kSimplified}, 2.29},
+        {"seismic_lrfd", "seismic_lrfd.ZIRk", {C::kMethodAashto2017, C::kCoherentGravity, C::kSimplified},
+         {C::kMethodAashto2017, C::kSimplified}, 2.67},
+        {"new project, through Metal Mat", "",
+         {C::kMetalMat, C::kCoherentGravity, C::kSimplified, C::kMethodAashto2007, C::kGeogrid},
+         {C::kMethodAashto2007, C::kGeogrid}, 0.0},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    int n = 0;
+    for (const Way& w : ways) {
+        std::string saved[2];
+        double cdr[2] = {0, 0};
+        for (int way = 0; way < 2; ++way) {
+            SCOPED_TRACE(testing::Message() << w.what << (way == 0 ? ", through" : ", direct"));
+            const std::string path = m_folder + "/way" + std::to_string(++n) + ".ZIRk";
+            if (*w.sample) {
+                std::filesystem::copy_file(kolv::test::ExamplesFolder() + w.sample, path);
+                OpenFromMenu(path);
+            } else {
+                NewSeismicProject(C::kMetalStrip, path);
+                Pm().Click(C::kMethodAashto2017);
+            }
+            ASSERT_NE(m_app->Document(), nullptr);
+            for (int button : way == 0 ? w.through : w.direct) Pm().Click(button);
+            EXPECT_EQ(theApp().m_lfEvBearingSeismic, 1.35);
+            cdr[way] = RunSeismicBearing();
+            ASSERT_TRUE(Save());
+            saved[way] = kolv::test::ReadBytes(path);
+            Close();
+        }
+        EXPECT_TRUE(saved[0] == saved[1]) << w.what << "\n"
+                                          << Differences(m_folder + "/way" + std::to_string(n - 1) + ".ZIRk",
+                                                         m_folder + "/way" + std::to_string(n) + ".ZIRk");
+        if (w.cdr != 0.0) EXPECT_NEAR(cdr[0], w.cdr, 0.005) << w.what;
+        EXPECT_EQ(cdr[0], cdr[1]) << w.what;
     }
 }
 
@@ -280,6 +338,11 @@ TEST_F(DerivedChoices, AFileWhoseChoicesDecideOtherwiseOpensNamingWhatTheyDerive
          },
          {named("m_lfEvBearingSeismic") + "1.35  -->  1"},
          [](const CQzApp& a) { EXPECT_EQ(a.m_lfEvBearingSeismic, 1.0); }},
+        // NCMA takes the static F* whole under seismic loading; a file of an
+        // earlier version held the default 80 % until its seismic dialog's OK.
+        {"ncma_wall.ZIRk", [](CQzApp& a) { a.m_seismicFstarPercent = 80.0; },
+         {named("m_seismicFstarPercent") + "80  -->  100"},
+         [](const CQzApp& a) { EXPECT_EQ(a.m_seismicFstarPercent, 100.0); }},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);

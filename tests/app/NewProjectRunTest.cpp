@@ -28,12 +28,6 @@ protected:
         Command(ID_FILE_NEW);
         ASSERT_NE(Manager(), nullptr);
     }
-    void Close()
-    {
-        S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
     // The numbered messages a run showed.
     std::vector<int> Numbers() const
     {

@@ -202,17 +202,12 @@ TEST_F(OpeningChangesNothing, EveryDialogTheNavigatorReachesLeftWithCancel)
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true); // the notes of the program manager at Open
     std::string found;
-    const auto close = [this] {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    };
     for (const examples::SampleProject& sample : examples::SampleProjects()) {
         SCOPED_TRACE(sample.file);
         OpenFromMenu(kolv::test::ExamplesFolder() + sample.file);
         ASSERT_NE(m_app->Document(), nullptr);
         found += WrittenByLooking(sample.file);
-        close();
+        Close();
     }
     for (const Variant& v : kVariants) {
         const std::string what = std::string(v.sample) + ", " + v.what;
@@ -220,7 +215,7 @@ TEST_F(OpeningChangesNothing, EveryDialogTheNavigatorReachesLeftWithCancel)
         OpenFromMenu(kolv::test::SaveChangedSample(v.sample, v.set, m_root, "variant_"));
         ASSERT_NE(m_app->Document(), nullptr);
         found += WrittenByLooking(what);
-        close();
+        Close();
     }
     EXPECT_EQ(found, "");
 }

@@ -122,17 +122,6 @@ protected:
         if (d.Dialog().GetDlgItem(button) && d.IsVisible(button) && d.IsEnabled(button)) d.Click(button);
         if (d.IsOpen()) button == fw::IDOK ? d.PressEnter() : d.PressEscape();
     }
-    void Open(const std::string& path)
-    {
-        OpenFromMenu(path);
-        ASSERT_NE(m_app->Document(), nullptr);
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
     // The start, written where the walk keeps its files.
     std::string WriteStart()
     {
@@ -169,7 +158,7 @@ protected:
     // The start opened, `action` done, and the three properties asked.
     void Walk(const std::string& what, const std::function<void()>& action)
     {
-        Open(m_start);
+        ASSERT_TRUE(Open(m_start));
         // A start that Open already changed is saved first: the walk asks
         // of the action alone.
         if (m_app->Document()->IsModified()) {
@@ -206,7 +195,7 @@ protected:
         // (c)
         const kolv::test::RunDigest here = Digest();
         Close();
-        Open(m_walked);
+        ASSERT_TRUE(Open(m_walked));
         const kolv::test::RunDigest fresh = Digest();
         if (!(here == fresh)) {
             std::string diff = kolv::test::Differences(here, fresh);
@@ -365,7 +354,7 @@ protected:
         if (m_app->Document()) Close();
         if (m_startBytes.empty()) m_startBytes = kolv::test::ReadBytes(m_start);
         std::ofstream(m_start, std::ios::binary | std::ios::trunc) << m_startBytes;
-        Open(m_start);
+        EXPECT_TRUE(Open(m_start));
         std::vector<Reached> reached;
         bool reachedKnown = false;
         for (const Step& step : steps) {
@@ -454,8 +443,7 @@ protected:
         const kolv::test::RunDigest here = Digest();
         // ... against what the file gives a program started anew.
         StartAnew();
-        S().ClearRecord();
-        Open(m_walked);
+        EXPECT_TRUE(Open(m_walked));
         if (const std::string opened = kolv::file::WriteProjectBytes(theApp()); opened != saved)
             fault("Open changed the saved project", ChangedFields(saved, opened));
         const kolv::test::RunDigest fresh = Digest();
@@ -517,8 +505,6 @@ protected:
         return kolv::test::StoredDifferences(*a, *b);
     }
 
-    kolv::test::MemoryFolder m_memory{"walk"};
-    std::string m_folder = m_memory.Path();
     std::string m_start, m_walked = m_folder + "/walked.ZIRk";
     std::set<std::string> m_scripted;
     std::string m_faults;
@@ -536,7 +522,7 @@ TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
 {
     m_start = WriteStart();
 
-    Open(m_start);
+    ASSERT_TRUE(Open(m_start));
     const std::vector<Reached> reached = FindReached();
     // The choices by their captions, for the list of faults.
     std::map<int, std::string> caption;
@@ -579,7 +565,7 @@ TEST_P(ProgramWalk, EveryActionMarksSavesAndRunsAsItsFile)
                        CStart::kMethodAashto2007, CStart::kMethodFhwa, CStart::kMethodAashto2017,
                        CStart::kMethodStiffness}) {
         const std::string under = "under " + caption[method] + ", ";
-        Open(m_start);
+        ASSERT_TRUE(Open(m_start));
         GoOn(under + "the choice", [&] {
             Driver pm(S(), *Manager());
             if (pm.IsVisible(method) && pm.IsEnabled(method)) pm.Click(method);
@@ -630,39 +616,17 @@ const KnownFault kKnownFaultsMendedElsewhere[] = {
      "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
     {"sequence", "Save refuses what the session took: m_stripQv",
      "(1) the strip load dialog takes b 0.001 with Pv 1e14, and Qv = Pv / b is more than a project holds"},
-    {"sequence", "the run changed what the project saves: m_externalDeltaUserSpecified",
-     "(5) a run writes m_externalDeltaUserSpecified: choose AASHTO 2017-2020 (or Stiffness), run"},
-    {"sequence", "the results differ from those of the saved file in a new program",
-     "(5) a run keeps results of the run before: run, then choose another method, mode or facing, run"},
-    {"sequence", "the text report differs from that of the saved file in a new program",
-     "(5) the text report prints results of the run before: run, DESIGN, Geogrid, run"},
-    {"sequence", "the run changed what the project saves: m_geosyn",
-     "(4)/(5) the run writes the default interaction values (F*, alpha, rho) of the method in force: Stiffness, run"},
-    {"sequence", "the run changed what the project saves: m_metal",
-     "(4)/(5) the run writes the default interaction values (F*, alpha, rho) of the method in force: Stiffness, run"},
-    {"sequence", "a choice that did not take changed the project",
-     "(4) a refused choice changes the project: AASHTO 2017-2020, then Metal Strip"},
     {"sequence", "Open changed the saved project: m_abutEf",
      "(2)/(4) an abutment's ef follows its sources at Open and at a run, not as a choice (Imperial, LRFD, "
      "Complex) or a dialog changes them: Open changes the saved project"},
     {"sequence", "the run changed what the project saves: m_abutEf",
      "(4)/(5) an abutment's ef follows its sources at a run, not as a choice or a dialog changes them: the run "
      "writes it"},
-    {"sequence", "Open changed the saved project: m_internalMethod",
-     "(4) Metal Strip, Coherent Gravity, then Stiffness keeps the method, which Open then derives anew"},
     {"sequence", "Open changed the saved project: m_globalMaxVertDistMV",
      "(2) MV 10000 m taken under SI is more than the 10000 ft of Imperial: choose Imperial, and Open brings it to "
      "3048 m unsaid"},
     {"sequence", "the run changed what the project saves: m_globalMaxVertDistMV",
      "(2) MV 10000 m taken under SI, then Imperial: the run brings it to 3048 m"},
-    {"order", "m_internalMethod", "(4) Coherent Gravity, then Geogrid, keeps the method Geogrid first refuses"},
-    {"order", "m_lfEv", "(4) Coherent Gravity, then Stiffness, leaves the factors of the method before"},
-    {"order", "m_depthFromRoadway", "(4) the depth taken from the roadway follows the order of the choices"},
-    {"order", "m_cgmOption", "(4) the option of the Coherent Gravity method follows the order of the choices"},
-    {"order", "m_considerTrafficImpact", "(4) traffic Yes, then a method without it, keeps it in one order only"},
-    {"order", "m_geoLayer", "(4) the default layouts follow the order of the choices"},
-    {"order", "m_metalLayer", "(4) the default layouts follow the order of the choices"},
-    {"order", "the choice", "(4) a refused choice changes the project: Complex, then AASHTO 98"},
 };
 
 bool KnownFaultMendedElsewhere(const char* test, const std::string& says)
@@ -749,7 +713,7 @@ TEST_P(ProgramWalk, TheSameFinalChoicesInAnyOrderGiveOneProject)
         std::map<std::set<int>, Outcome> first;
         std::string faults;
         for (const std::vector<int>& order : orders) {
-            Open(m_start);
+            ASSERT_TRUE(Open(m_start));
             std::string told;
             for (int id : order) {
                 told += (told.empty() ? "" : ", ") + ChoiceCaption(id);

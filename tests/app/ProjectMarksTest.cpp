@@ -55,7 +55,6 @@ protected:
         const std::vector<std::string> shown = S().MessageTexts();
         return std::ranges::find(shown, question) != shown.end();
     }
-    std::string m_folder = kolv::test::MakeTempDir("marks");
 };
 
 // A choice of the program manager, a modeless window, that changes what the

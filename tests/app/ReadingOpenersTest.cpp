@@ -62,9 +62,7 @@ TEST_F(ReadingOpeners, TheDialogsBehindAChoiceNoSampleMakesAreRead)
         for (const reach::DialogRead& d : reach::ReadEveryDialog(theApp())) read |= d.probe.name == b.dialog;
         EXPECT_TRUE(read);
         theApp() = *kept;
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
+        Close();
     }
 }
 

@@ -26,28 +26,6 @@ using kolv::test::S;
 
 class ReadingSeesEveryCheck : public kolv::test::RunSession {
 protected:
-    // The sample with `change`, opened as a file is: its note at Open closed with Enter.
-    void Open(const char* sample, const std::function<void(CQzApp&)>& change)
-    {
-        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder);
-        S().ClearRecord();
-        S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
-        OpenFromMenu(path);
-        ASSERT_NE(m_app->Document(), nullptr);
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-    // The text of the note at Open.
-    std::string Note() const
-    {
-        for (const fw::headless::Shown& s : S().Record())
-            if (s.number == 2008) return s.text;
-        return "";
-    }
     // What the reading refuses in the dialog titled `caption`.
     static std::vector<fw::FieldRefusal> RefusedIn(const reach::ReachedOutcome& out, const std::string& caption)
     {
@@ -64,8 +42,6 @@ protected:
             text += v.dialog + ": " + v.refusal.label + " (No." + std::to_string(v.refusal.number) + ")\n";
         return text;
     }
-
-    std::string m_folder = kolv::test::MakeTempDir("everycheck");
 };
 
 // FHWA-NHI-10-024 with a traffic barrier whose top layer's rupture load is
@@ -76,7 +52,7 @@ TEST_F(ReadingSeesEveryCheck, TheBarrierDialogsRefusalsAreNamedEachByItsOwnLabel
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open("geogrid_wall.ZIRk", [](CQzApp& a) {
+    OpenChanged("geogrid_wall.ZIRk", [](CQzApp& a) {
         a.m_mode = MODE_ANALYSIS;
         a.m_designMethod = METHOD_FHWA_NHI_10_024;
         a.m_considerTrafficImpact = 1;
@@ -109,7 +85,7 @@ TEST_F(ReadingSeesEveryCheck, ARefusalOnLeavingTheFirstFieldHidesNoDialogBehindI
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open("geogrid_wall.ZIRk", [](CQzApp& a) {
+    OpenChanged("geogrid_wall.ZIRk", [](CQzApp& a) {
         a.m_wallHeight = 0.1;
         a.m_hasStripLoad = 1;
         a.m_stripB[1] = 0.0;
@@ -133,7 +109,7 @@ TEST_F(ReadingSeesEveryCheck, AQuestionAnsweredToGoOnNamesNothingAndWhatFollowsI
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open("back_to_back.ZIRk", [](CQzApp& a) {
+    OpenChanged("back_to_back.ZIRk", [](CQzApp& a) {
         a.m_mode = MODE_DESIGN;
         a.m_spacingOption = -1;
         a.m_minLe = a.m_b2bDistanceW;
@@ -192,7 +168,7 @@ TEST_F(ReadingSeesEveryCheck, TheNumberTheReadingNamesIsTheOneTheDialogTellsAtOk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + " No." + std::to_string(c.number));
-        Open(c.sample, c.change);
+        OpenChanged(c.sample, c.change);
         const std::vector<reach::DialogRead> read = reach::ReadEveryDialog(theApp());
         const auto named = std::ranges::find_if(read, [&c](const reach::DialogRead& d) {
             return std::ranges::any_of(d.probe.refusals, [&c](const fw::FieldRefusal& r) { return r.number == c.number; });
@@ -265,9 +241,7 @@ TEST_F(ReadingSeesEveryCheck, EveryOkTheReadingReachesRefusesThroughItsListAlone
                     theApp() = *kept;
                     if (!typed) break;
                 }
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
+        Close();
     }
     fw::SetUnlistedRefusalHandler(tests);
     std::string told;

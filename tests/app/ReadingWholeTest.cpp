@@ -166,11 +166,6 @@ TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
                 if (!r.listed) unlisted += d.probe.name + ": " + r.label + " (" + r.message + ")\n";
         }
     };
-    const auto close = [this] {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    };
     for (const examples::SampleProject& sample : examples::SampleProjects()) {
         SCOPED_TRACE(sample.file);
         OpenFromMenu(kolv::test::ExamplesFolder() + sample.file);
@@ -192,7 +187,7 @@ TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
                 if (p.checks) refusing.emplace(p.name, name);
             theApp() = *kept;
         }
-        close();
+        Close();
     }
     for (const Variant& v : kVariants) {
         SCOPED_TRACE(std::string(v.sample) + ", " + v.what);
@@ -206,7 +201,7 @@ TEST_F(ReadingWhole, EveryDialogThatRefusesIsReadForSomeProject)
             readAll();
             theApp() = *kept;
         }
-        close();
+        Close();
     }
 
     std::string unread;
@@ -318,9 +313,7 @@ TEST_F(ReadingWhole, EveryOkRefusesThroughItsListAloneWhateverAFieldHolds)
             fw::WalkDialogs(name, args, fw::Pressing::Everything, drive);
             theApp() = *kept;
         }
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
+        Close();
     };
     for (const examples::SampleProject& sample : examples::SampleProjects()) driveAll(sample.file, {});
     for (const Variant& v : kVariants) driveAll(v.sample, v.set);

@@ -29,24 +29,7 @@ using kolv::test::S;
 constexpr int kPlace = 2776;
 constexpr int kGoThere = 2777;
 
-class RunRefusalPlace : public kolv::test::RunSession {
-protected:
-    // A sample with changes, saved in the folder of the test and opened.
-    void OpenChanged(const char* sample, const std::function<void(CQzApp&)>& change, bool note = true)
-    {
-        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder);
-        if (note) S().OnMessage(2008, [](Driver& d) { d.PressEnter(); });
-        OpenFromMenu(path);
-        ASSERT_NE(m_app->Document(), nullptr);
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-    std::string m_folder = kolv::test::MakeTempDir("place");
-};
+class RunRefusalPlace : public kolv::test::RunSession {};
 
 // AASHTO 2017-2020 takes the user's delta; a file holds 34 degrees, above
 // phi of the retained soil (30): the run stops with Error No.1093 and says

@@ -7,13 +7,14 @@
 // manager's own tests). Print follows the results, except after a DESIGN
 // run under AASHTO 2017-2020.
 //
-// The results screens come with another subsystem; stand-ins registered
-// here record that the run reached them.
+// The results screens come with another subsystem; the run session's
+// stand-ins record that the run reached them.
 
-#include "SessionHelpers.h"
+#include "RunSession.h"
 
 #include "manager/StartRules.h"
 #include "app/SubsystemSetup.h"
+#include "engine/EngineKinds.h"
 #include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DialogRegistry.h"
@@ -28,7 +29,6 @@ namespace {
 
 using fw::headless::Driver;
 using kolv::test::S;
-using kolv::test::SessionTest;
 
 // The engine of a run without a window.
 class DirectRun : public CStartRun {
@@ -105,8 +105,6 @@ void RunDirectly(DirectRun& e, CQzApp& a)
     e.m_internalMethodChoice = a.m_internalMethod;
     // Preliminary steps of a simple wall that raises no message.
     for (int f = 0; f < 4; ++f) a.m_moWedgeFlag[f] = 0;
-    a.m_runDepthOffset = 0.0;
-    a.m_externalDeltaUserSpecified = a.m_designMethod <= METHOD_FHWA_NHI_10_024 ? 0 : 1;
     a.m_useEquivalentBackslopeI = 0;
     a.m_waterInRun = a.m_waterExists == 1 ? 1 : 0;
     a.m_kaRootTerm = 1.0;
@@ -143,42 +141,17 @@ void ExpectSame(const char* name, const double* ran, const double* called, int c
     }
 }
 
-class RunSession : public SessionTest {
+class RunSession : public kolv::test::RunSession {
 protected:
-    RunSession()
-    {
-        InstallSubsystems();
-        fw::RegisterDialog(CStartRun::kDesignResults, [this](fw::DialogArgs&) {
-            m_screens.push_back(CStartRun::kDesignResults);
-            // Print waits for the screen to close.
-            m_resultsWhileOpen = theApp().m_resultsAvailable;
-            return fw::IDOK;
-        });
-        fw::RegisterDialog(CStartRun::kAnalysisResults, [this](fw::DialogArgs&) {
-            m_screens.push_back(CStartRun::kAnalysisResults);
-            m_resultsWhileOpen = theApp().m_resultsAvailable;
-            return fw::IDOK;
-        });
-    }
     ~RunSession() override
     {
-        GetManagerHooks() = ManagerHooks{};
-        for (const char* cls : {"CProjectDescription", "CNevAbout", CStartRun::kDesignResults,
-                                CStartRun::kAnalysisResults})
-            fw::RegisterDialog(cls, nullptr);
-    }
-    CStart* Manager()
-    {
-        return dynamic_cast<CStart*>(m_app->Document()->Windows().Get(ProjectWindowKind::ProgramManager));
+        for (const char* cls : {"CProjectDescription", "CNevAbout"}) fw::RegisterDialog(cls, nullptr);
     }
 
     // The project of `c` written to `path`, opened from the menu and run
     // once through the program manager in its mode under its method, the
     // limit values kept.
     void OpenAndRun(const Case& c, const std::string& path);
-
-    std::vector<std::string> m_screens;
-    int m_resultsWhileOpen = -1;
 };
 
 TEST_F(RunSession, RunThroughTheProgramManagerEqualsItsOperationsCalledDirectly)
@@ -321,7 +294,8 @@ TEST_F(RunSession, RunThroughTheProgramManagerEqualsItsOperationsCalledDirectly)
 // method the user chose (Coherent Gravity is refused with Error 117 only
 // under the allowable-stress methods), and the wall friction is given
 // (as the load-and-resistance-factor methods 5 and 6 take it) only under
-// AASHTO 2017-2020.
+// AASHTO 2017-2020. The method decides it: the run writes nothing of it
+// into the project.
 TEST_F(RunSession, TheRunTakesTheMethodChosenInTheProgramManager)
 {
     Case c{"ANALYSIS steel strips, Coherent Gravity", MODE_ANALYSIS, REINF_METAL_STRIP, false, METHOD_AASHTO_2007,
@@ -350,14 +324,15 @@ TEST_F(RunSession, TheRunTakesTheMethodChosenInTheProgramManager)
     pm.Click(CStart::kRunButton);
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
     EXPECT_TRUE(S().Record().empty()) << S().Record().front().text;
-    EXPECT_EQ(theApp().m_externalDeltaUserSpecified, 0);
+    EXPECT_FALSE(engine::UsesUserDelta(theApp()));
 
     S().OnDialog("IDD_START_ANALYSIS_LRFD", [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
     pm.Click(CStart::kMethodAashto2017);
     m_screens.clear();
     pm.Click(CStart::kRunButton);
     EXPECT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
-    EXPECT_EQ(theApp().m_externalDeltaUserSpecified, 1);
+    EXPECT_TRUE(engine::UsesUserDelta(theApp()));
+    EXPECT_EQ(theApp().m_externalDeltaUserSpecified, 0) << "as the file holds it";
     S().OnMessageBox(CQzDoc::SavePromptText(m_app->Document()->GetTitle()), fw::IDNO);
     Command(ID_FILE_CLOSE);
 }

@@ -22,23 +22,7 @@ constexpr int kPlace = 2776;
 constexpr int kGoThere = 2777;
 constexpr int kSeismicA = 1240;
 
-class RunStops : public kolv::test::RunSession {
-protected:
-    void OpenChanged(const char* sample, const std::function<void(CQzApp&)>& change)
-    {
-        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder);
-        S().OnMessage(2008, [](Driver& d) { d.PressEnter(); });
-        OpenFromMenu(path);
-        ASSERT_NE(m_app->Document(), nullptr);
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-    std::string m_folder = kolv::test::MakeTempDir("stops");
-};
+class RunStops : public kolv::test::RunSession {};
 
 // FHWA-NHI-10-024 with a coefficient A of 3, which the seismic dialog
 // takes from 0.001 to 1.45: the run stops with the dialog's words, the

@@ -14,7 +14,10 @@
 #include "framework/gfx/RecordingDC.h"
 #include "framework/grid/Grid.h"
 #include "global/results/GlobalResultRows.h"
+#include "framework/print/PrintInfo.h"
 #include "projectfile/ProjectFile.h"
+#include "report/CQzView.h"
+#include "report/text/TextReport.h"
 #include "results/ResultRules.h"
 #include "results/layouts/CAnalysisLayout.h"
 #include "results/layouts/CDesignLayout.h"
@@ -23,6 +26,7 @@
 #include "state/Codes.h"
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string_view>
 
@@ -207,10 +211,13 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
         EXPECT_EQ(theApp().m_geometryKind, built->m_geometryKind);
         EXPECT_EQ(theApp().m_structureKind, built->m_structureKind);
         m_screens.clear();
-        const std::string before = kolv::file::WriteProjectBytes(theApp());
+        const auto before = std::make_unique<CQzApp>(theApp());
         Run();
-        // The run marks the project only where it changed what the file keeps.
-        EXPECT_EQ(m_app->Document()->IsModified(), kolv::file::WriteProjectBytes(theApp()) != before);
+        // A run changes nothing the file keeps, and the project is not
+        // marked: closing asks nothing. Before, the run wrote whether the
+        // user's wall friction applies (0 to 1 under AASHTO 2017-2020).
+        EXPECT_EQ(kolv::test::StoredDifferences(*before, theApp()), "");
+        EXPECT_FALSE(m_app->Document()->IsModified());
         ASSERT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
         EXPECT_EQ(m_screens[0], mode == MODE_DESIGN ? CStartRun::kDesignResults : CStartRun::kAnalysisResults);
         // A sample raises nothing on its way to the results.
@@ -250,9 +257,7 @@ TEST_F(SampleRun, EachSampleRunsInItsModeToResultsThatMeetEveryCheck)
         std::ostringstream all;
         for (const std::string& f : failures) all << "\n  " << f;
         EXPECT_TRUE(failures.empty()) << all.str();
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
+        Close();
     }
 }
 
@@ -289,6 +294,88 @@ TEST_F(SampleRun, EachSampleHoldsWhatItsMethodButtonSets)
         Command(ID_FILE_CLOSE);
         ASSERT_EQ(m_app->Document(), nullptr);
     }
+}
+
+
+// What the open project prints: every text of the printed report, page by
+// page, and the text report of "Save as Text".
+std::vector<std::string> PrintedTexts()
+{
+    CQzView view(theApp());
+    view.PreparePrintValues();
+    view.PlanReport();
+    fw::RecordingDC::DeviceInfo device;
+    device.width = 11205;
+    device.height = 15105;
+    device.dpiX = device.dpiY = 1440;
+    std::vector<std::string> texts;
+    for (int page = 1; page <= view.m_pageCount; ++page) {
+        fw::RecordingDC dc(device);
+        fw::PrintInfo info;
+        info.m_nCurPage = static_cast<unsigned>(page);
+        view.OnPrint(dc, info);
+        for (const fw::RecordedItem& item : dc.Items())
+            if (item.kind == fw::ItemKind::Text) texts.push_back(item.text);
+    }
+    return texts;
+}
+std::string TextReport() { return report::text::BuildTextReport(theApp(), report::text::TextReportScreenOf(theApp(), 0)); }
+// The seismic results of a run at the foundation and per layer.
+std::vector<double> SeismicResults(const CQzApp& a)
+{
+    std::vector<double> r{a.m_bearingFsSeismic, a.m_slidingFsSeismic[0], a.m_eccEoverLSeismic[0]};
+    for (int i = 0; i < 100; ++i)
+        r.insert(r.end(), {a.m_pulloutPrSeismic[i], a.m_pulloutCdrSeismicAnalysis[i], a.m_tmdAnalysis[i],
+                           a.m_tmaxPulloutAnalysisSeis[i], a.m_strengthCdrSeismicAnalysis[i], a.m_connForceAnalysisSeis[i]});
+    return r;
+}
+
+// A run prints what it computed and nothing of a run before it: after the
+// sample's seismic run under AASHTO 2002, FHWA-NHI-10-024 with seismicity
+// switched off (as Cancel in Note No.4005 leaves it) and a run, the text
+// report and the printed report are those of the same project opened in a
+// program just started and run. Before, the text report's "Avail. Seismic
+// Pullout Pr" column held the AASHTO 2002 run's 31500.9 ... 2449.1 lb/ft,
+// where the project opened anew printed 0.0.
+TEST_F(SampleRun, ARunPrintsNothingOfTheRunBefore)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    // Under one name throughout: the reports name the file.
+    const std::string path =
+        kolv::test::SaveChangedSample("seismic_asd_imperial.ZIRk", nullptr, kolv::test::MakeTempDir("printed"));
+    OpenFromMenu(path);
+    ASSERT_NE(m_app->Document(), nullptr);
+    Run();
+    ASSERT_EQ(theApp().m_seismicNotApplicable, 0);
+    ASSERT_GT(theApp().m_pulloutPrSeismic[0], 0.0);
+    Driver(S(), *Manager()).Click(CStart::kMethodFhwa);
+    theApp().m_seismicNotApplicable = 1;
+    Run();
+    const std::string text = TextReport();
+    const std::vector<std::string> pages = PrintedTexts();
+    ASSERT_GT(pages.size(), 100u);
+    const std::vector<double> seismic = SeismicResults(theApp());
+    ASSERT_TRUE(kolv::file::SaveProject(theApp(), path).ok);
+    if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+    Command(ID_FILE_CLOSE);
+
+    OpenFromMenu(path);
+    ASSERT_NE(m_app->Document(), nullptr);
+    Run();
+    EXPECT_EQ(TextReport(), text);
+    EXPECT_EQ(PrintedTexts(), pages);
+    // What the screens and exports read of the seismic checks, too.
+    EXPECT_EQ(SeismicResults(theApp()), seismic);
+    // The seismic columns of pullout say so, as the printed page does.
+    const std::size_t pullout = text.find("RESULTS for PULLOUT");
+    ASSERT_NE(pullout, std::string::npos);
+    const std::size_t row = text.find("\n  1 ", pullout);
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = text.substr(row + 1, text.find('\n', row + 1) - row - 1);
+    EXPECT_TRUE(line.ends_with("     N/A    N/A    N/A")) << line;
+    if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
+    Command(ID_FILE_CLOSE);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of the sample projects of examples/ share: where the
-// samples lie, their bytes, and what differs between two states.
+// What the tests of the sample projects of examples/ share: their bytes,
+// and what differs between two states.
 
 #include "RunSession.h"
 
@@ -20,52 +20,13 @@
 
 namespace kolv::test {
 
-// examples/ of the source tree, with its "/".
-inline std::string ExamplesFolder()
-{
-    return (std::filesystem::path(KOLV_TEST_DATA_DIR).parent_path().parent_path() / "examples").string() + "/";
-}
-
-// Sample `sample` with `change` made, saved under the same name in
-// `folder`: its path. No sample: a new project, saved as "new.ZIRk".
-inline std::string SaveChangedSample(const std::string& sample, const std::function<void(CQzApp&)>& change,
-                                     const std::string& folder, const std::string& prefix = "")
-{
-    auto state = std::make_unique<CQzApp>();
-    if (!sample.empty()) {
-        EXPECT_TRUE(kolv::file::LoadProject(*state, ExamplesFolder() + sample).ok());
-    }
-    if (change) change(*state);
-    const std::string path = folder + "/" + prefix + (sample.empty() ? "new.ZIRk" : sample);
-    EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
-    return path;
-}
-
 inline std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The stored fields whose values differ between two states, a line each
-// with both values ("" when none does).
-inline std::string StoredDifferences(const CQzApp& was, const CQzApp& is)
-{
-    using file::StoredItems;
-    const auto before = StoredItems(was, true);
-    const auto after = StoredItems(is, true);
-    auto text = [](const file::StoredValue& v) {
-        std::ostringstream o;
-        o.precision(17); // 50 -> 49.999999999999993 shows what moved
-        std::visit([&o](const auto& x) { o << x; }, v);
-        return o.str();
-    };
-    std::string out;
-    for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k)
-        if (before[k].field != "m_fileVersionRead" && before[k].value != after[k].value)
-            out += before[k].field + ": " + text(before[k].value) + " -> " + text(after[k].value) + "\n";
-    return out;
-}
+using file::StoredDifferences;
 
 // The global stability search as the layout screens' "Global stability"
 // starts it: the initial values and the search grid as they open, OK in

@@ -220,7 +220,6 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownFaultsMendedElsewhere[] = {
-    {"order", "the layers of the ANALYSIS", "(3) a run computes the layers of an ANALYSIS layout in the file's order"},
     {"pair", "Qv-d = Pv-d / b", "(1) the strip load dialog takes b 0.001 with Pv-d 1e14; Save refuses Qv-d 1e17"},
     {"pair", "Qv-l = Pv-l / b", "(1) the strip load dialog takes b 0.001 with Pv-l 1e14; Save refuses Qv-l 1e17"},
     {"end", "Type of an added top layer",
@@ -252,18 +251,6 @@ protected:
         theApp().m_programFolder = program;
         ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
         S().AllowUnscripted(true); // notes and warnings take their default answers
-    }
-    bool Open(const std::string& path)
-    {
-        S().ClearRecord();
-        OpenFromMenu(path);
-        return m_app->Document() != nullptr;
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
     }
     kolv::test::RunDigest Digest()
     {
@@ -390,8 +377,6 @@ protected:
         return taken;
     }
 
-    kolv::test::MemoryFolder m_memory{"sweep"};
-    std::string m_folder = m_memory.Path();
     std::vector<std::pair<std::string, fw::OpenedByName>> m_reached;
     std::string m_managerAsItWas;
     std::map<std::string, std::string> m_shownAsItWas; // the dialogs as the sample opens

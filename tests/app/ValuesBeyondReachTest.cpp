@@ -56,33 +56,6 @@ protected:
         EXPECT_EQ(m_screens.size(), 1u) << "the run reached its results screen";
         return std::make_unique<CQzApp>(theApp());
     }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-    std::vector<int> NumbersShown() const
-    {
-        std::vector<int> shown;
-        for (const fw::headless::Shown& s : S().Record())
-            if (s.number != 0) shown.push_back(s.number);
-        return shown;
-    }
-    // Opens the sample with `set`; the note at Open ("" for none).
-    std::string NoteAtOpen(const char* sample, const std::function<void(CQzApp&)>& set)
-    {
-        const std::string path = Write({sample, "", nullptr, nullptr, ""}, set, "noted_");
-        S().ClearRecord();
-        S().AllowUnscripted(true); // the note, closed as it opens
-        OpenFromMenu(path);
-        EXPECT_NE(m_app->Document(), nullptr);
-        for (const fw::headless::Shown& shown : S().Record())
-            if (shown.number == 2008) return shown.text;
-        return "";
-    }
-
-    std::string m_folder = kolv::test::MakeTempDir("reach");
 };
 
 TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsShow)
@@ -529,7 +502,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connSigma2020[5][0] = -10.0;
          },
          "\n    Tult-conn of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  -10 kN/m  (Enter a "
-         "number between 0 and 1000000.)",
+         "number between 0 and 1000000 for Tult-conn in row #1.)",
          0, [](const CQzApp& a) { return a.m_connSigma2020[5][0] == -10.0; }},
         {"geogrid_wall.ZIRk",
          [](CQzApp& a) {
@@ -539,7 +512,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connCRultValue[0][0] = -0.5;
          },
          "\n    CRult of point #1, type #1 (dialog \"  Available  Connection  Strength\"):  -0.5  (Enter a number "
-         "between 0 and 1.)",
+         "between 0 and 1 for CRult in row #1.)",
          0, [](const CQzApp& a) { return a.m_connCRultValue[0][0] == -0.5; }},
         {"geogrid_wall.ZIRk",
          [](CQzApp& a) {
@@ -549,7 +522,7 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
              a.m_connCRuValue[0][0] = -0.9;
          },
          "\n    CRu of point #1, type #1 (dialog \"Available  Connection  Strength\"):  -0.9  (Enter a number "
-         "between 0 and 1.)",
+         "between 0 and 1 for CRu in row #1.)",
          0, [](const CQzApp& a) { return a.m_connCRuValue[0][0] == -0.9; }},
         // The ground motion of AASHTO 2017-2020, which the LRFD seismicity
         // dialog refuses in words of its own.

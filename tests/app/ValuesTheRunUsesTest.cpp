@@ -37,34 +37,6 @@ protected:
         EXPECT_TRUE(kolv::file::SaveProject(*state, path).ok);
         return path;
     }
-    std::vector<int> NumbersShown() const
-    {
-        std::vector<int> shown;
-        for (const fw::headless::Shown& s : S().Record())
-            if (s.number != 0) shown.push_back(s.number);
-        return shown;
-    }
-    // The text of the note at Open, "" when none came.
-    std::string Note() const
-    {
-        const auto note = std::find_if(S().Record().begin(), S().Record().end(),
-                                       [](const fw::headless::Shown& s) { return s.number == 2008; });
-        return note == S().Record().end() ? "" : note->text;
-    }
-    // File Open; `note`: the note of values set back is expected, and closed with Enter.
-    void Open(const std::string& path, bool note)
-    {
-        S().ClearRecord();
-        if (note) S().OnMessage(2008, [](fw::headless::Driver& d) { d.PressEnter(); });
-        OpenFromMenu(path);
-        ASSERT_NE(m_app->Document(), nullptr);
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO); // not saved
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
     std::unique_ptr<CQzApp> RunToResults()
     {
         S().ClearRecord();
@@ -74,8 +46,6 @@ protected:
         EXPECT_TRUE(NumbersShown().empty());
         return std::make_unique<CQzApp>(theApp());
     }
-
-    std::string m_folder = kolv::test::MakeTempDir("used");
 };
 
 // The steel-strip sample in ANALYSIS under AASHTO 2017-2020 with smooth
@@ -154,13 +124,13 @@ TEST_F(ValuesTheRunUses, UnderTheExperimentalFStarOpenAndTheRunReadRhoAndAlpha)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const bool metal = std::string(c.sample) == "steel_strip_wall_imperial.ZIRk";
-        Open(Write(c.sample, metal ? std::function<void(CQzApp&)>(SmoothStripsExperimental) : geogrid(0.8), "taken"),
-             false);
+        const auto taken = metal ? std::function<void(CQzApp&)>(SmoothStripsExperimental) : geogrid(0.8);
+        ASSERT_TRUE(Open(Write(c.sample, taken, "taken")));
         EXPECT_TRUE(NumbersShown().empty()) << Note();
         RunToResults();
         Close();
 
-        Open(Write(c.sample, c.set, "refused"), true);
+        ASSERT_TRUE(Open(Write(c.sample, c.set, "refused"), true));
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
         EXPECT_NE(Note().find(c.line), std::string::npos) << Note();
         // ρ 95, above 80 and above φ, named once, as its column names it.
@@ -211,7 +181,7 @@ TEST_F(ValuesTheRunUses, TheLoadOfAPressureEnteredFollowsFromItBeforeAnyUse)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open(Write("geogrid_wall.ZIRk", [](CQzApp& a) { PressureStrip(a, 20.0); }, "derived"), false);
+    ASSERT_TRUE(Open(Write("geogrid_wall.ZIRk", [](CQzApp& a) { PressureStrip(a, 20.0); }, "derived"), false));
     EXPECT_TRUE(NumbersShown().empty()) << Note();
     const auto opened = std::make_unique<CQzApp>(theApp());
     const std::unique_ptr<CQzApp> expected = RunToResults();
@@ -226,7 +196,7 @@ TEST_F(ValuesTheRunUses, TheLoadOfAPressureEnteredFollowsFromItBeforeAnyUse)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held);
-        Open(Write("geogrid_wall.ZIRk", [&c](CQzApp& a) { PressureStrip(a, c.held); }, "held"), true);
+        ASSERT_TRUE(Open(Write("geogrid_wall.ZIRk", [&c](CQzApp& a) { PressureStrip(a, c.held); }, "held"), true));
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
         EXPECT_NE(Note().find(c.line), std::string::npos) << Note();
         EXPECT_EQ(kolv::test::StoredDifferences(*opened, theApp()), "");
@@ -279,7 +249,7 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Open(Write(c.sample, c.set, "reached"), true);
+        ASSERT_TRUE(Open(Write(c.sample, c.set, "reached"), true));
         EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
         if (c.message != 0) {
             EXPECT_NE(Note().find("No." + std::to_string(c.message)), std::string::npos) << Note();
@@ -314,7 +284,7 @@ TEST_F(ValuesTheRunUses, EveryDialogTheProjectReachesIsReadAtOpen)
         Close();
     }
 
-    Open(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk", false);
+    ASSERT_TRUE(Open(kolv::test::ExamplesFolder() + "geotextile_wall.ZIRk", false));
     theApp().m_targetFsStrength = 0.5;
     const reach::ReachedOutcome read = reach::CheckReachedDialogs(theApp());
     ASSERT_EQ(read.refused.size(), 1u);
@@ -333,7 +303,7 @@ TEST_F(ValuesTheRunUses, TheSearchWritesItsTablesInPlaceAfterAReadingOrARun)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false);
+    ASSERT_TRUE(Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false));
     CQzApp& app = theApp();
     // What a search left, then what the next one writes in the same table.
     const auto searchedThenWritten = [&app](const char* after) {
@@ -362,14 +332,14 @@ TEST_F(ValuesTheRunUses, TheDialogsAreReadAgainUntilNothingMoves)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open(Write("geogrid_wall.ZIRk",
+    ASSERT_TRUE(Open(Write("geogrid_wall.ZIRk",
                [](CQzApp& a) {
                    a.m_kaMethod = KA_COULOMB;
                    a.m_phiReinforced = 60.0;
                    a.m_deltaFacing = 58.0;
                },
                "chain"),
-         true);
+         true));
     EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
     const std::string note = Note();
     EXPECT_NE(note.find("60\u00b0  -->  55\u00b0"), std::string::npos) << note;
@@ -387,7 +357,7 @@ TEST_F(ValuesTheRunUses, AValueTheNoteHeldStaysHeldWhenTheRunStops)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false);
+    ASSERT_TRUE(Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false));
     theApp().m_phiRetained = 10.0;
     theApp().m_deadSurcharge = -3.0;
     S().ClearRecord();
@@ -416,14 +386,14 @@ TEST_F(ValuesTheRunUses, WhatTheUserReachesPastAQuestionIsRead)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open(Write("geogrid_wall.ZIRk",
+    ASSERT_TRUE(Open(Write("geogrid_wall.ZIRk",
                [](CQzApp& a) {
                    a.m_designMethod = METHOD_FHWA_NHI_10_024;
                    a.m_seismicNotApplicable = 0;
                    a.m_seismicA = 3.0;
                },
                "fhwa"),
-         true);
+         true));
     EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
     const std::string line = "\n    Peak Ground Acceleration Coefficient, A = PGA (dialog \" Seismicity -- Design\"):  3  "
                              "(Enter a number between 0.001 and 1.45.)";
@@ -450,13 +420,13 @@ TEST_F(ValuesTheRunUses, TheNoteIsToldOncePerChangeAsTheSearchStarts)
     S().AllowUnscripted(true);
     // Y1 below the wall: the grid's dialog refuses it as the search starts;
     // a factor of safety of 0.5, held to 1 at Open.
-    Open(Write("geogrid_wall.ZIRk",
+    ASSERT_TRUE(Open(Write("geogrid_wall.ZIRk",
                [](CQzApp& a) {
                    a.m_globalGridY1 = 4.0;
                    a.m_fsPullout = 0.5;
                },
                "search"),
-         true);
+         true));
     EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
     RunToResults();
     // `opens`: the search gets as far as its windows.
@@ -516,7 +486,7 @@ TEST_F(ValuesTheRunUses, TheLastReadingNamesWhatIsLeftOutsideItsRange)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false);
+    ASSERT_TRUE(Open(kolv::test::ExamplesFolder() + "geogrid_wall.ZIRk", false));
     for (int k = 0; k < 10; ++k) theApp().m_geoLayerLengthAnl[k] = 100.0;
     fw::RegisterDialogClass<ChainedNumbers>("CModifyInput");
     const reach::ReachedOutcome read = reach::CheckReachedDialogs(theApp());
@@ -539,25 +509,25 @@ TEST_F(ValuesTheRunUses, ANegativeStrengthFromAFileIsNamedAtOpenAndStopsTheRun)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open(kolv::test::ExamplesFolder() + "ncma_wall.ZIRk", false);
+    ASSERT_TRUE(Open(kolv::test::ExamplesFolder() + "ncma_wall.ZIRk", false));
     EXPECT_TRUE(NumbersShown().empty()) << Note();
     RunToResults();
     Close();
 
-    Open(Write("ncma_wall.ZIRk",
+    ASSERT_TRUE(Open(Write("ncma_wall.ZIRk",
                [](CQzApp& a) {
                    a.m_ncmaUltConnStrength[0][1] = -10.0;
                    a.m_ncmaBulgServShear[1] = -5.0;
                },
                "negative"),
-         true);
+         true));
     EXPECT_EQ(NumbersShown(), std::vector<int>{2008});
     const std::string note = Note();
     for (const char* line :
          {"\n    Tult-conn, point #2, type #1 (dialog \"NCMA --  Available  Connection  Strength\"):  -10 kN/m  (Enter a "
-          "number between 0 and 1000000.)\n",
+          "number between 0 and 1000000 for Tultconn in row #2.)\n",
           "\n    Shear capacity of point #2, For Service State (dialog \"Blocks resistance to shear (bulging)\"):  -5 kN/m  "
-          "(Enter a number between 0 and 1000000.)"})
+          "(Enter a number between 0 and 1000000 for Vu' in row #2.)"})
         EXPECT_NE(note.find(line), std::string::npos) << note;
     EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][1], -10.0); // named, not changed
     S().ClearRecord();
@@ -567,7 +537,7 @@ TEST_F(ValuesTheRunUses, ANegativeStrengthFromAFileIsNamedAtOpenAndStopsTheRun)
     EXPECT_TRUE(m_screens.empty()) << "the run stopped";
     EXPECT_TRUE(std::ranges::any_of(S().Record(), [](const fw::headless::Shown& s) {
         return s.text.find("Tult-conn, point #2, type #1") != std::string::npos &&
-               s.text.find("Enter a number between 0 and 1000000.") != std::string::npos &&
+               s.text.find("Enter a number between 0 and 1000000 for Tultconn in row #2.") != std::string::npos &&
                s.text.find("Where to change it:") != std::string::npos;
     }));
     Close();

@@ -35,18 +35,6 @@ using kolv::test::S;
 
 class ValuesTheWindowsShow : public kolv::test::RunSession {
 protected:
-    // Opens the sample with `change` (saved under `prefix`); the text of
-    // the note at Open, "" for none.
-    std::string Open(const char* sample, const std::function<void(CQzApp&)>& change, const char* prefix)
-    {
-        const std::string path = kolv::test::SaveChangedSample(sample, change, m_folder, prefix);
-        S().ClearRecord();
-        OpenFromMenu(path);
-        EXPECT_NE(m_app->Document(), nullptr);
-        for (const fw::headless::Shown& shown : S().Record())
-            if (shown.number == 2008) return shown.text;
-        return "";
-    }
     // The run of the open project to its results screen, and what the
     // ANALYSIS results show of it: the external checks, and per layer the
     // pullout, the connection strength of its type and the bulging capacity.
@@ -66,20 +54,6 @@ protected:
         }
         return r;
     }
-    std::vector<int> NumbersShown() const
-    {
-        std::vector<int> shown;
-        for (const fw::headless::Shown& s : S().Record())
-            if (s.number != 0) shown.push_back(s.number);
-        return shown;
-    }
-    void Close()
-    {
-        if (m_app->Document()->IsModified()) S().OnAnyMessageBox(fw::IDNO);
-        Command(ID_FILE_CLOSE);
-        ASSERT_EQ(m_app->Document(), nullptr);
-    }
-    std::string m_folder = kolv::test::MakeTempDir("shown");
 };
 
 // Sets the seven values of the geosynthetic K/Ka profile.
@@ -168,12 +142,12 @@ TEST_F(ValuesTheWindowsShow, TheRunComputesTheWallAsItsWindowsShowIt)
     S().AllowUnscripted(true); // the method's tips and warnings; the note is looked for
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
-        EXPECT_EQ(Open(c.sample, c.shown, "shown_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, c.shown, "shown_"), "");
         const std::vector<double> expected = RunResults();
         const std::vector<int> told = NumbersShown();
         Close();
 
-        const std::string note = Open(c.sample, c.stored, "stored_");
+        const std::string note = NoteAtOpen(c.sample, c.stored, "stored_");
         if (c.lines.empty()) {
             EXPECT_EQ(note, "");
         }
@@ -198,7 +172,7 @@ TEST_F(ValuesTheWindowsShow, ConnectionPointsOutOfOrderGiveTheCurveTheDialogDraw
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    EXPECT_NE(Open("ncma_wall.ZIRk", ReverseNcmaConnection, "reversed_"), "");
+    EXPECT_NE(NoteAtOpen("ncma_wall.ZIRk", ReverseNcmaConnection, "reversed_"), "");
     EXPECT_EQ(theApp().m_ncmaUltBlockWeight[0][0], 5.0);
     EXPECT_EQ(theApp().m_ncmaUltConnStrength[0][3], 52.5);
     const std::vector<double> r = RunResults();
@@ -222,16 +196,16 @@ TEST_F(ValuesTheWindowsShow, AFirstWeightBelowZeroIsRefusedAndTheRunStopsAtIt)
     } cases[] = {
         {"connection", [](CQzApp& a) { a.m_ncmaUltBlockWeight[0][0] = -5.0; },
          "Weight of blocks, point #1 of the Tult-conn curve, type #1 (dialog \"NCMA --  Available  Connection  "
-         "Strength\"):  -5 kN/m  (Enter a number between 0 and 145940.)"},
+         "Strength\"):  -5 kN/m  (Enter a number between 0 and 145940 for the weight in row #1 of the Tultconn table.)"},
         {"bulging", [](CQzApp& a) { a.m_ncmaBulgServNormalLoad[0] = -5.0; },
          "Normal load of point #1, For Service State (dialog \"Blocks resistance to shear (bulging)\"):  -5 kN/m  (Enter a number "
-         "between 0 and 145940.)"},
+         "between 0 and 145940 for the weight in row #1 of the Vu' table.)"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string note = Open("ncma_wall.ZIRk", c.set, "negative_");
+        const std::string note = NoteAtOpen("ncma_wall.ZIRk", c.set, "negative_");
         EXPECT_NE(note.find(c.line), std::string::npos) << note;
         m_screens.clear();
         S().ClearRecord();
@@ -240,7 +214,7 @@ TEST_F(ValuesTheWindowsShow, AFirstWeightBelowZeroIsRefusedAndTheRunStopsAtIt)
         bool named = false;
         for (const fw::headless::Shown& s : S().Record())
             named = named || (s.text.find("-5") != std::string::npos &&
-                              s.text.find("Enter a number between 0 and 145940.") != std::string::npos);
+                              s.text.find("Enter a number between 0 and 145940 for the weight in row #1") != std::string::npos);
         EXPECT_TRUE(named);
         Close();
     }
@@ -253,7 +227,7 @@ TEST_F(ValuesTheWindowsShow, TheNcmaDialogRefusesAFirstWeightBelowZero)
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    Open("ncma_wall.ZIRk", nullptr, "plain_");
+    NoteAtOpen("ncma_wall.ZIRk", nullptr, "plain_");
     bool stayed = false;
     S().OnDialog("IDD_NCMA_CRuCRs", [&](Driver& d) {
         d.TypeCell(CNcmaCRuCRs::kFailureGrid, 1, 1, "-5");
@@ -289,9 +263,9 @@ TEST_F(ValuesTheWindowsShow, ANegativeTultConnAfterTheFirstPointIsRefused)
         std::copy_n(n, 5, a.m_connSigma2020[0]);
         std::copy_n(tc, 5, a.m_connSigma2020[5]);
     };
-    const std::string note = Open("seismic_aashto_2017.ZIRk", set, "tult_");
+    const std::string note = NoteAtOpen("seismic_aashto_2017.ZIRk", set, "tult_");
     EXPECT_NE(note.find("Tult-conn of point #3, type #1 (dialog \"  Available  Connection  Strength\"):  -10 kN/m  "
-                        "(Enter a number between 0 and 1000000.)"),
+                        "(Enter a number between 0 and 1000000 for Tult-conn in row #3.)"),
               std::string::npos)
         << note;
     EXPECT_EQ(theApp().m_connSigma2020[5][2], -10.0);
@@ -362,12 +336,12 @@ TEST_F(ValuesTheWindowsShow, TheAllowableStressMethodsTakeNoEvFactor)
     S().AllowUnscripted(true);
     for (const char* sample : samples) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(Open(sample, nullptr, "asd_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, nullptr, "asd_"), "");
         const std::string expected = runResults();
         Close();
         for (const double ev : {0.0, -1.0, 1e12}) {
             SCOPED_TRACE(ev);
-            EXPECT_EQ(Open(sample, [ev](CQzApp& a) { a.m_lfEvInternal = ev; }, "asd_ev_"), "");
+            EXPECT_EQ(NoteAtOpen(sample, [ev](CQzApp& a) { a.m_lfEvInternal = ev; }, "asd_ev_"), "");
             EXPECT_TRUE(runResults() == expected);
             Close();
         }
@@ -402,12 +376,12 @@ TEST_F(ValuesTheWindowsShow, AWrapAroundFacingReadsNoConnectionFactor)
     S().AllowUnscripted(true);
     for (const char* sample : {"geogrid_wall.ZIRk", "bridge_abutment.ZIRk", "superimposed.ZIRk", "trapezoidal.ZIRk"}) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(Open(sample, nullptr, "wrap_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, nullptr, "wrap_"), "");
         const std::string expected = checks();
         Close();
         for (const auto& [what, set] : factors) {
             SCOPED_TRACE(what);
-            EXPECT_EQ(Open(sample, set, "wrap_conn_"), "");
+            EXPECT_EQ(NoteAtOpen(sample, set, "wrap_conn_"), "");
             EXPECT_TRUE(checks() == expected);
             Close();
         }
@@ -440,14 +414,14 @@ TEST_F(ValuesTheWindowsShow, OnlyTheStiffnessMethodReadsTheStiffness)
     S().AllowUnscripted(true);
     for (const char* sample : {"seismic_aashto_2017.ZIRk", "seismic_asd_imperial.ZIRk"}) {
         SCOPED_TRACE(sample);
-        EXPECT_EQ(Open(sample, nullptr, "stiff_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, nullptr, "stiff_"), "");
         EXPECT_NE(theApp().m_designMethod, METHOD_STIFFNESS_2020);
         const std::vector<double> expected = internal();
         Close();
         for (const double v : {0.0, -1.0, 1e12})
             for (const auto& [what, set] : {std::pair{"J(2%)", j2(v)}, std::pair{"phi_sf", phiSf(v)}}) {
                 SCOPED_TRACE(testing::Message() << what << " " << v);
-                EXPECT_EQ(Open(sample, set, "stiff_changed_"), "");
+                EXPECT_EQ(NoteAtOpen(sample, set, "stiff_changed_"), "");
                 EXPECT_EQ(internal(), expected);
                 Close();
             }
@@ -468,7 +442,7 @@ TEST_F(ValuesTheWindowsShow, TheStiffnessWarningWeighsTheTypesInUse)
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
     const char* sample = "seismic_stiffness.ZIRk";
-    EXPECT_EQ(Open(sample, nullptr, "types_"), "");
+    EXPECT_EQ(NoteAtOpen(sample, nullptr, "types_"), "");
     ASSERT_EQ(theApp().m_geoLastTypeAnl, 0);
     const std::vector<double> expected = RunResults();
     const std::vector<int> told = NumbersShown();
@@ -481,12 +455,12 @@ TEST_F(ValuesTheWindowsShow, TheStiffnessWarningWeighsTheTypesInUse)
     };
     for (const auto& [what, set] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(Open(sample, set, "types_unused_"), "");
+        EXPECT_EQ(NoteAtOpen(sample, set, "types_unused_"), "");
         EXPECT_EQ(RunResults(), expected);
         EXPECT_EQ(NumbersShown(), told);
         Close();
     }
-    EXPECT_EQ(Open(sample, [](CQzApp& a) { a.m_geosynJ2[0] = 1000.0; }, "types_weak_"), "");
+    EXPECT_EQ(NoteAtOpen(sample, [](CQzApp& a) { a.m_geosynJ2[0] = 1000.0; }, "types_weak_"), "");
     RunResults();
     const std::vector<int> warned = NumbersShown();
     EXPECT_TRUE(std::ranges::find(warned, 1202) != warned.end());
@@ -551,7 +525,7 @@ TEST_F(ValuesTheWindowsShow, ANumberAFewWindowsDownIsShownAndKeptThere)
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
-        EXPECT_EQ(Open(c.sample, c.stored, "reached_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, c.stored, "reached_"), "");
         seen = 0;
         for (const auto& [name, inDialog] : c.way) S().OnDialog(name, inDialog);
         S().OnDialog("IDD_MODIFY_INPUT", pressThenOk(kReinforcementButton));
@@ -598,10 +572,10 @@ TEST_F(ValuesTheWindowsShow, TheYieldStrengthOfAMetalWallIsTheOneItsWindowShows)
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
-        EXPECT_EQ(Open(c.sample, nullptr, "fy_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, nullptr, "fy_"), "");
         const double asItWas = strength();
         Close();
-        EXPECT_EQ(Open(c.sample, c.set, "fy900_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, c.set, "fy900_"), "");
         std::string shown;
         for (const auto& [window, press] : c.path) S().OnDialog(window, [press](Driver& d) {
             d.Click(press);
@@ -616,6 +590,165 @@ TEST_F(ValuesTheWindowsShow, TheYieldStrengthOfAMetalWallIsTheOneItsWindowShows)
         EXPECT_NEAR(strength(), 2.0 * asItWas, 1e-9 * asItWas);
         Close();
     }
+}
+
+
+// ---- Layer lists stored out of order.
+
+// Moves every per-layer value of slot `from` of the ANALYSIS lists (both
+// kinds) to slot `to`, the slots between moving one place towards `from`.
+void MoveLayer(CQzApp& a, int from, int to)
+{
+    const auto move = [&](auto* values) {
+        if (from < to)
+            std::rotate(values + from, values + from + 1, values + to + 1);
+        else
+            std::rotate(values + to, values + from, values + from + 1);
+    };
+    move(a.m_geoLayerElevationAnl);
+    move(a.m_geoLayerLengthAnl);
+    move(a.m_geoLayerTypeAnl);
+    move(a.m_metalLayerElevationAnl);
+    move(a.m_metalLayerLengthAnl);
+    move(a.m_metalLayerShAnl);
+    move(a.m_metalLayerTypeAnl);
+}
+void SwapLayers(CQzApp& a, int i, int j)
+{
+    MoveLayer(a, i, j);
+    MoveLayer(a, j - 1, i);
+}
+void ReverseLayers(CQzApp& a)
+{
+    const int n = a.m_geoLayerCountAnl;
+    for (int k = 0; k < n - 1; ++k) MoveLayer(a, n - 1, k);
+}
+// Lengths that grow by 0.1 m a layer and, for the strips, horizontal
+// spacings of 0.75 and 0.6 m in turn: what moves with each layer shows.
+void LayersOfTheirOwn(CQzApp& a)
+{
+    for (int i = 0; i < a.m_geoLayerCountAnl; ++i) {
+        a.m_geoLayerLengthAnl[i] = a.m_metalLayerLengthAnl[i] = 4.5 + 0.1 * i;
+        a.m_metalLayerShAnl[i] = i % 2 == 0 ? 0.75 : 0.6;
+    }
+}
+
+// What an ANALYSIS run of the open project gives at the foundation and
+// per layer, bottom first.
+std::vector<double> LayerResults(const CQzApp& a)
+{
+    std::vector<double> r{a.m_bearingFsStatic, a.m_bearingFsSeismic, a.m_slidingFsStatic[0],
+                          a.m_slidingFsSeismic[0], a.m_eccEoverLStatic[0]};
+    for (int i = 0; i < a.m_layoutLayerCount; ++i)
+        r.insert(r.end(), {a.m_layoutElevation[i], a.m_layoutLength[i], a.m_tmaxAnalysis[i],
+                           a.m_pulloutCdrStaticAnalysis[i], a.m_pulloutCdrSeismicAnalysis[i], a.m_intRatioStatic[i],
+                           a.m_connForceAnalysis[i], a.m_layerTavailable[i]});
+    return r;
+}
+
+// A layer list stored out of order, as an older file or one written by
+// hand holds it: Open puts the layers in the order of their table, each
+// with its length, spacing and type, names what moved, and marks the
+// project; the file then holds what the table shows, its untouched OK
+// changes nothing, and the run computes the wall in order. Before, Open
+// said nothing, the table showed the rows as stored (its OK sorted them)
+// and the run computed with the list as it stood: geotextile_wall gave
+// Tmax -7.5 and -8.2 kN/m and pullout Fs -35.724 and -24.543.
+TEST_F(ValuesTheWindowsShow, LayersStoredOutOfOrderOpenInTheOrderOfTheirTable)
+{
+    struct Case {
+        const char* sample;
+        const char* what;
+        std::function<void(CQzApp&)> shown, stored; // stored: from the one shown
+        std::vector<const char*> lines;
+    };
+    const auto both = [](std::function<void(CQzApp&)> first, std::function<void(CQzApp&)> then) {
+        return [=](CQzApp& a) {
+            first(a);
+            then(a);
+        };
+    };
+    const auto swap25 = [](CQzApp& a) { SwapLayers(a, 1, 4); };
+    const std::string analysis = " (dialog \"Specified heights, lengths and strengths of reinforcements -- Analysis\"):  ";
+    const std::string l2 = "Elevation of layer #2" + analysis + "3.1 m  -->  1 m";
+    const std::string l5 = "Elevation of layer #5" + analysis + "1 m  -->  3.1 m";
+    const Case cases[] = {
+        {"geotextile_wall.ZIRk", "layers 2 and 5 swapped", nullptr, swap25, {l2.c_str(), l5.c_str()}},
+        {"ncma_wall.ZIRk", "layers 2 and 5 swapped", nullptr, swap25,
+         {"Elevation of layer #2 (dialog", "Elevation of layer #5 (dialog"}},
+        {"seismic_aashto_2017.ZIRk", "layers 2 and 5 swapped", nullptr, swap25,
+         {"Elevation of layer #2 (dialog", "Elevation of layer #5 (dialog"}},
+        // The bottom layer's 4.5 m and the top layer's 5.2 m change places
+        // with their heights.
+        {"geotextile_wall.ZIRk", "a list of its own, reversed", LayersOfTheirOwn, ReverseLayers,
+         {"Length of layer #1 (dialog \"Specified heights, lengths and strengths of reinforcements -- Analysis\"):  "
+          "5.2 m  -->  4.5 m"}},
+        {"steel_strip_wall_imperial.ZIRk", "a list of its own, reversed", LayersOfTheirOwn, ReverseLayers,
+         {"Horizontal spacing of metal layer #1"}},
+        // Layer 4 stored at 0 m, which the table takes in its first row.
+        {"geotextile_wall.ZIRk", "a layer at 0 m",
+         [](CQzApp& a) {
+             a.m_geoLayerElevationAnl[3] = a.m_metalLayerElevationAnl[3] = 0.0;
+             MoveLayer(a, 3, 0);
+         },
+         [](CQzApp& a) { MoveLayer(a, 0, 3); }, {"Elevation of layer #1"}},
+    };
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
+        EXPECT_EQ(Open(c.sample, c.shown, "inorder_"), "");
+        const auto inOrder = std::make_unique<CQzApp>(theApp());
+        m_screens.clear();
+        Run();
+        ASSERT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+        const std::vector<double> expected = LayerResults(theApp());
+        Close();
+
+        const std::string note = Open(c.sample, c.shown ? both(c.shown, c.stored) : c.stored, "stored_");
+        for (const char* line : c.lines) EXPECT_NE(note.find(line), std::string::npos) << note;
+        EXPECT_TRUE(m_app->Document()->IsModified());
+        EXPECT_EQ(kolv::test::StoredDifferences(*inOrder, theApp()), "");
+        // The table shows the layers in order; its untouched OK keeps them.
+        const bool metal = IsMetalReinforcement(theApp().m_reinforcementKind);
+        const std::string before = kolv::file::WriteProjectBytes(theApp());
+        S().OnDialog(metal ? "IDD_HEIGHT_STRENGTH_METAL_A" : "IDD_HEIGHT_STRENGTH_A",
+                     [](Driver& d) { d.Click(fw::IDOK); });
+        EXPECT_EQ(fw::OpenDialog(metal ? "CHeightAndStrengthMetalA" : "CHeightAndStrengthA"), fw::IDOK);
+        EXPECT_TRUE(kolv::file::WriteProjectBytes(theApp()) == before);
+        m_screens.clear();
+        S().ClearRecord();
+        Run();
+        ASSERT_EQ(m_screens, std::vector<std::string>{CStartRun::kAnalysisResults});
+        EXPECT_EQ(LayerResults(theApp()), expected);
+        Close();
+    }
+}
+
+
+// Two layers stored at one height, apart in the list (layer 5 at 1.00 m,
+// the height of layer 2): in the order of their table they stand side by
+// side, which the table refuses (No.161, "Please remove one layer"); Open
+// names the order and the refusal, and the run stops at it, where the
+// layer is removed.
+TEST_F(ValuesTheWindowsShow, LayersAtOneHeightStoredApartAreRefusedAsTheirTableRefusesThem)
+{
+    ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
+    S().AllowUnscripted(true);
+    const std::string note = Open(
+        "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_geoLayerElevationAnl[4] = a.m_metalLayerElevationAnl[4] = 1.0; },
+        "onesheight_");
+    EXPECT_NE(note.find("Elevation of layer #3 (dialog \"Specified heights, lengths and strengths of reinforcements -- "
+                        "Analysis\"):  1.7 m  -->  1 m"),
+              std::string::npos)
+        << note;
+    EXPECT_NE(note.find("No.161"), std::string::npos) << note;
+    m_screens.clear();
+    S().ClearRecord();
+    Run();
+    EXPECT_TRUE(m_screens.empty());
+    EXPECT_EQ(NumbersShown(), std::vector<int>{161});
+    Close();
 }
 
 } // namespace

@@ -19,42 +19,6 @@
 
 namespace kolv::test {
 
-// A folder in memory where the machine has one, else an ordinary one:
-// the walks save and open thousands of files, and each save waits until
-// its bytes are on the disk. Removed with the object.
-class MemoryFolder {
-public:
-    explicit MemoryFolder(const std::string& prefix)
-    {
-        std::error_code ec;
-        if (std::filesystem::is_directory("/dev/shm", ec)) {
-            std::string pattern = "/dev/shm/kolv-" + prefix + "-XXXXXX";
-            if (::mkdtemp(pattern.data())) m_path = m_owned = pattern;
-        }
-        if (m_path.empty()) m_path = MakeTempDir(prefix);
-    }
-    ~MemoryFolder()
-    {
-        std::error_code ec;
-        if (!m_owned.empty()) std::filesystem::remove_all(m_owned, ec);
-    }
-    MemoryFolder(const MemoryFolder&) = delete;
-    MemoryFolder& operator=(const MemoryFolder&) = delete;
-    const std::string& Path() const { return m_path; }
-    // The program's data and settings kept there too: Open and Save write
-    // the recent files and the unit labels.
-    void HoldProgramFiles() const
-    {
-        std::filesystem::create_directories(m_path + "/data");
-        std::filesystem::create_directories(m_path + "/config");
-        ::setenv("XDG_DATA_HOME", (m_path + "/data").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (m_path + "/config").c_str(), 1);
-    }
-
-private:
-    std::string m_path, m_owned;
-};
-
 // What a run left: each message and window it showed, the results screen
 // it reached, the text report of its results, and every number of the
 // areas of results, by field. Compared whole; `Differences` says where two

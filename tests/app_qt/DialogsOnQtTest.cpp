@@ -134,6 +134,8 @@ std::vector<Row> Rows()
         Row{"CPolicing 199", [] { CPolicing d; d.SetError199(); d.DoModal(); }},
         // With the picture of the ticked check box it points at.
         Row{"CPolicing 934", [] { CPolicing d; d.m_kind = CPolicing::POLICING_SEISMIC_CHECKMARK; d.SetError934(); d.DoModal(); }},
+        Row{"CPolicingLarge G1141", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_CGM_NOTE; d.SetNoteG1141(CPolicingLarge::CgmNote::FileOpened); d.DoModal(); }},
+        Row{"CPolicingLarge G1141-chosen", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_CGM_NOTE; d.SetNoteG1141(CPolicingLarge::CgmNote::MethodChosen); d.DoModal(); }},
         Row{"CPolicingLarge G1142", [] { CPolicingLarge d; d.m_kind = CPolicingLarge::KIND_CGM_ANSWER; d.SetNoteG1142(); d.DoModal(); }},
         Row{"CPolicingLarge 2011", [] { CPolicingLarge d; d.SetNote2011(2); d.DoModal(); }},
         // Its first text ends mid-sentence: the note reads on as one paragraph.

@@ -469,11 +469,13 @@ TEST(PointTableCells, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
         {"IDD_GEOGRID_CRuCRs", [] { return std::make_unique<CGeogridCRuCRs>(); }, kCRs, 2, 2, "0,6",
          "Enter a number for CRs in row #2."},
         {"IDD_GEOGRID_CRultCRcr", [] { return std::make_unique<CGeogridCRultCRcr>(); }, kCRu, 1, 3, "5o",
-         "Enter a number for Sigma in row #3."},
+         "Enter a number for Sigma in row #3 of the CRult table."},
         {"IDD_GEOGRID_CRultCRcr_2020", [] { return std::make_unique<CGeogridCRultCRcr_2020>(); },
          CGeogridCRultCRcr_2020::kGrid, 1, 3, "3o", "Enter a number for the normal load in row #3."},
         {"IDD_CALCULATE_CRuCRs", [] { return std::make_unique<CCalculateCRuCRs>(); }, 2363, 2, 1, "l2",
          "Enter a number for Tc-po in row #1."},
+        {"IDD_CALCULATE_CRuCRs", [] { return std::make_unique<CCalculateCRuCRs>(); }, 2362, 1, 2, "2o",
+         "Enter a number for the weight in row #2 of the Tc-ult table."},
         {"IDD_CRs",
          [] {
              auto dlg = std::make_unique<CCRs>();

@@ -145,7 +145,7 @@ TEST_F(FallingCurvesHeld, ATultConnBelowZeroIsNamedOnceHeldOrRefused)
     const fw::FieldRefusal* moved = RefusalOf(p, &app.m_connSigma2020[5][2]);
     ASSERT_TRUE(first && moved);
     EXPECT_FALSE(first->bound->shownOutside);
-    EXPECT_EQ(first->message, "Enter a number between 0 and 1000000.");
+    EXPECT_EQ(first->message, "Enter a number between 0 and 1000000 for Tult-conn in row #1.");
     EXPECT_EQ(moved->bound->shownOutside, -5.0);
 }
 

@@ -63,8 +63,9 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
         EXPECT_EQ(Cell(d, g, 2, -999), "Tultconn (#1)");
         EXPECT_EQ(Cell(d, g, 1, -996), "[lb/ft]");
         EXPECT_FALSE(d.IsEnabled(CNcmaCRuCRs::kFirstType + 2));
-        // Row 3's weight emptied: a vacant point.
+        // Row 3 emptied: a vacant point.
         d.TypeCell(g, 1, 3, "");
+        d.TypeCell(g, 2, 3, "");
         d.LeaveCell(g);
         d.Click(fw::IDOK);
     });
@@ -80,7 +81,7 @@ TEST(NcmaCRuCRs, ImperialRoundTripAndVacantRows)
     EXPECT_EQ(app.m_ncmaUltBlockWeight[0][1], 15.1); // kept, not dropped
     EXPECT_EQ(app.m_ncmaUltConnStrength[0][1], 31.1);
     EXPECT_GT(app.m_ncmaUltBlockWeight[0][2], connection::kBlockWeightNotGivenAbove);
-    EXPECT_EQ(app.m_ncmaUltConnStrength[0][2], 60.1);
+    EXPECT_EQ(app.m_ncmaUltConnStrength[0][2], 0.0); // its cell emptied too
     // The vacant points keep their markers, as written under either
     // system, and the strength they carry, which no cell shows.
     EXPECT_EQ(app.m_ncmaUltBlockWeight[0][3], kVacant);
@@ -243,8 +244,12 @@ TEST(NcmaCurves, AStrengthBelowZeroIsRefusedWhereItIsTyped)
     app.m_connTableLastTypeAnl = 1;
     app.m_ncmaUltConnStrength[1][0] = -3.0;
     app.m_ncmaServConnStrength[0][4] = -7.0; // vacant point
-    const char* prompt = "Enter a number between 0 and 1000000.";
-    S().OnMessageBox(prompt, fw::IDOK, fw::headless::Times::Always);
+    // Each names its cell: the tables show one type at a time.
+    const std::pair<const char*, int> prompts[] = {
+        {"Enter a number between 0 and 1000000 for Tconn@3/4 in row #2.", 2},
+        {"Enter a number between 0 and 1000000 for Tultconn in row #1.", 1},
+        {"Enter a number between 0 and 1000000 for Vu in row #3.", 2}};
+    for (const auto& [prompt, times] : prompts) S().OnMessageBox(prompt, fw::IDOK, fw::headless::Times::Always);
     const auto keysIn = [](Driver& d, int grid) {
         const fw::Grid& g = *d.Control(grid)->GetGrid();
         return std::make_pair(g.CurrentCol(), g.CurrentRow());
@@ -290,14 +295,17 @@ TEST(NcmaCurves, AStrengthBelowZeroIsRefusedWhereItIsTyped)
     EXPECT_EQ(bulging.DoModal(), fw::IDCANCEL);
     EXPECT_EQ(app.m_ncmaBulgUltShear[2], shear);
     const auto& shown = S().Record();
-    EXPECT_EQ(std::ranges::count_if(shown, [&](const fw::headless::Shown& r) { return r.text == prompt; }), 5);
+    for (const auto& [prompt, times] : prompts)
+        EXPECT_EQ(std::ranges::count_if(shown, [&](const fw::headless::Shown& r) { return r.text == prompt; }), times)
+            << prompt;
 }
 
 // A slip in a cell is refused as the cell is left, and again at OK, by the
 // dialog's list alone (a message told beside it fails every test): text
 // that is no number, a weight below 0, a value beyond 1000000, each with
-// the keys in its cell. At OK only, a point whose value was never typed.
-// Type #1 holds 2/15, 5/21 and 20/29.5 kN/m.
+// the keys in its cell. At OK only, a point whose value was never typed,
+// and a value whose weight was emptied. Type #1 holds 2/15, 5/21 and
+// 20/29.5 kN/m.
 TEST(NcmaCurves, ASlipInACellIsRefusedByTheListAsItIsLeftAndAtOk)
 {
     struct Case {
@@ -308,13 +316,16 @@ TEST(NcmaCurves, ASlipInACellIsRefusedByTheListAsItIsLeftAndAtOk)
     };
     const int ult = CNcmaCurveDialog::kFailureGrid, serv = CNcmaCurveDialog::kServiceGrid;
     const Case cases[] = {
-        {ult, 1, 2, "5,0", "Enter a number for the weight in row #2.", false},
+        {ult, 1, 2, "5,0", "Enter a number for the weight in row #2 of the Tultconn table.", false},
         {ult, 2, 3, "abc", "Enter a number for Tultconn in row #3.", false},
-        {ult, 1, 3, "-20", "Enter a number between 0 and 145940.", false},
-        {serv, 2, 1, "2000000", "Enter a number between 0 and 1000000.", false},
-        {serv, 2, 2, "-0.5", "Enter a number between 0 and 1000000.", false},
+        {ult, 1, 3, "-20", "Enter a number between 0 and 145940 for the weight in row #3 of the Tultconn table.", false},
+        {serv, 2, 1, "2000000", "Enter a number between 0 and 1000000 for Tconn@3/4 in row #1.", false},
+        {serv, 2, 2, "-0.5", "Enter a number between 0 and 1000000 for Tconn@3/4 in row #2.", false},
         // 70 typed as the weight of row 4, its Tconn@3/4 left blank.
         {serv, 1, 4, "70", "Enter a number for Tconn@3/4 in row #4.", true},
+        // Row 3's weight emptied beside its Tultconn of 29.50 (it was
+        // dropped without a word).
+        {ult, 1, 3, "", "Enter a number for the weight in row #3 of the Tultconn table.", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -341,7 +352,8 @@ TEST(NcmaCurves, ASlipInACellIsRefusedByTheListAsItIsLeftAndAtOk)
             d.Click(fw::IDOK);
             EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(d.FocusId(), c.grid);
-            EXPECT_EQ(g.CurrentCol(), c.atOkOnly ? 2 : c.col);
+            // The keys in the cell named: the blank one of a row half typed.
+        EXPECT_EQ(g.CurrentCol(), c.atOkOnly && *c.typed != '\0' ? 3 - c.col : c.col);
             EXPECT_EQ(g.CurrentRow(), c.row);
             told = static_cast<int>(count() - before);
             d.Click(fw::IDCANCEL);
@@ -379,11 +391,11 @@ TEST(NcmaCurves, TheReadingSeesWhatOkRefuses)
     };
     const fw::FieldRefusal* strength = refusalOf(&app.m_ncmaUltConnStrength[1][0]);
     ASSERT_NE(strength, nullptr);
-    EXPECT_EQ(strength->message, "Enter a number between 0 and 1000000.");
+    EXPECT_EQ(strength->message, "Enter a number between 0 and 1000000 for Tultconn in row #1.");
     EXPECT_EQ(strength->value, "-3");
     const fw::FieldRefusal* weight = refusalOf(&app.m_ncmaServBlockWeight[0][0]);
     ASSERT_NE(weight, nullptr);
-    EXPECT_EQ(weight->message, "Enter a number between 0 and 145940.");
+    EXPECT_EQ(weight->message, "Enter a number between 0 and 145940 for the weight in row #1 of the Tconn@3/4 table.");
     EXPECT_EQ(std::make_pair(weight->col, weight->row), std::make_pair(1, 1));
     EXPECT_EQ(refusalOf(&app.m_ncmaServConnStrength[0][4]), nullptr);
     EXPECT_EQ(read.refusals.size(), 2u);

@@ -73,7 +73,7 @@ TEST(PointTable, ReadBackMarksBlankRowsAfterTheFirst)
     EXPECT_EQ(sigma[4], kPointNotGiven);
 }
 
-TEST(PointTable, TextThatIsNoNumberIsNamedByItsRow)
+TEST(PointTable, TextThatIsNoNumberIsNamedByItsRowAndTable)
 {
     CSpread_7065 sheet;
     connection::SetUpPointTable(sheet, {});
@@ -85,7 +85,11 @@ TEST(PointTable, TextThatIsNoNumberIsNamedByItsRow)
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad.row, 3);
     EXPECT_EQ(bad.col, 2);
-    EXPECT_EQ(connection::UnreadCellText(bad, "Sigma", "CRu"), "Enter a number for CRu in row #3.");
+    const connection::PointCellNames names{"Sigma", "CRu", "CRu"};
+    EXPECT_EQ(connection::UnreadCellText(bad, names), "Enter a number for CRu in row #3.");
+    // Where two tables have a Sigma column, the message names the table.
+    EXPECT_EQ(connection::UnreadCellText({4, 1}, names), "Enter a number for Sigma in row #4 of the CRu table.");
+    EXPECT_EQ(connection::CellRangeText(0, 1, names, 2, 2), "Enter a number between 0 and 1 for CRu in row #2.");
 }
 
 // Leaving the table sorts the points by Sigma, blank rows last; the keys

@@ -6,6 +6,7 @@
 // raises what falls before it closes. Pictures in test-output/connection/.
 
 #include "connection/CCRu.h"
+#include "connection/CCalculateCRuCRs.h"
 #include "connection/CGeogridCRuCRs.h"
 #include "connection/CGeogridCRultCRcr.h"
 #include "connection/CGeogridCRultCRcr_2020.h"
@@ -28,6 +29,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -158,6 +160,35 @@ protected:
         });
     }
     std::string Told(int number) { return m_told[number]; }
+    // The next message box answered with Enter, its text added to `told`.
+    void AnswerBox(std::vector<std::string>& told)
+    {
+        m_qt.OnMessageBox([&told](QMessageBox& box) {
+            told.push_back(box.text().toStdString());
+            KeyboardPress(Qt::Key_Return);
+        });
+    }
+    // One case of a table of them, on the project of one type: the dialog
+    // `make` gives, `script` run on it with the texts of the message box
+    // it shows (one answered), ending in OK; then `stored` asked.
+    using Script = std::function<void(QWidget&, fw::Dialog&, fw::qt::GridView&, const std::vector<std::string>&)>;
+    void RunCase(const char* name, const std::function<std::unique_ptr<fw::Dialog>(CQzApp&)>& make, int grid,
+                 const Script& script, const std::function<void(const CQzApp&, const fw::Dialog&)>& stored)
+    {
+        SCOPED_TRACE(name);
+        CQzApp& app = OneType();
+        std::vector<std::string> told;
+        AnswerBox(told);
+        const std::unique_ptr<fw::Dialog> dlg = make(app);
+        EXPECT_EQ(Run(*dlg, grid,
+                      [&](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+                          script(w, d, table, told);
+                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                      }),
+                  fw::IDOK);
+        stored(app, *dlg);
+        ResetAppForTesting();
+    }
 
     // DESIGN, geogrid, one type, Wu 0.3 m, T-lot 110 kN/m, RFc 2.
     static CQzApp& OneType()
@@ -434,14 +465,15 @@ TEST_F(ConnectionTablesByKeysOnQt, AValueBelowZeroIsRefusedInItsCell)
     SetCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {10, 40}, {0.7, 0.8});
     SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40}, {0.7, 0.8});
     SetCurve(app.m_connCRuSigma[0], app.m_connCRuValue[0], {50, 100}, {0.9});
-    const char* strength = "Enter a number between 0 and 1000000.";
-    const char* ratio = "Enter a number between 0 and 1.";
     const Case cases[] = {
-        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 1, "-10", strength, &app.m_connSigma2020[5][0]},
-        {[] { return std::make_unique<D2002>(); }, D2002::kFirstGrid, 1, "-0.5", ratio, &app.m_connCRultValue[0][0]},
-        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, "-0.2", ratio, &app.m_connCRcrValue[0][1]},
-        {[] { return std::make_unique<CGeogridCRuCRs>(); }, CGeogridCRuCRs::kFirstGrid, 1, "-0.9", ratio,
-         &app.m_connCRuValue[0][0]},
+        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 1, "-10",
+         "Enter a number between 0 and 1000000 for Tult-conn in row #1.", &app.m_connSigma2020[5][0]},
+        {[] { return std::make_unique<D2002>(); }, D2002::kFirstGrid, 1, "-0.5",
+         "Enter a number between 0 and 1 for CRult in row #1.", &app.m_connCRultValue[0][0]},
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, "-0.2",
+         "Enter a number between 0 and 1 for CRcr in row #2.", &app.m_connCRcrValue[0][1]},
+        {[] { return std::make_unique<CGeogridCRuCRs>(); }, CGeogridCRuCRs::kFirstGrid, 1, "-0.9",
+         "Enter a number between 0 and 1 for CRu in row #1.", &app.m_connCRuValue[0][0]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -705,7 +737,7 @@ TEST_F(ConnectionTablesByKeysOnQt, ANegativeWeightIsRefusedInItsCellNcma)
                       kolv::test::ClickTableCell(table, 3, 1);
                       TypeWithTabs({"-20"});
                       ASSERT_FALSE(d.HasEnded());
-                      EXPECT_EQ(told, "Enter a number between 0 and 145940.");
+                      EXPECT_EQ(told, "Enter a number between 0 and 145940 for the weight in row #3 of the Tultconn table.");
                       ExpectKeysAt(table, 3, 1);
                       EXPECT_EQ(table.Model().CellText(2, 3), "29.50");
                       TypeWithTabs({"20"});
@@ -733,9 +765,9 @@ TEST_F(ConnectionTablesByKeysOnQt, AValueBelowZeroIsRefusedAsItsCellIsLeft)
     SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40}, {0.7, 0.8});
     const Case cases[] = {
         {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, D2002::kRaisedNote, "-0.2",
-         "Enter a number between 0 and 1."},
+         "Enter a number between 0 and 1 for CRcr in row #2."},
         {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 1, D2020::kRaisedNote, "-10",
-         "Enter a number between 0 and 1000000."},
+         "Enter a number between 0 and 1000000 for Tult-conn in row #1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -1001,24 +1033,30 @@ TEST_F(ConnectionTablesByKeysOnQt, APointWithoutItsValueIsNotDrawnNcma)
 }
 
 // A slip that makes no number, typed and Tab: AASHTO 2002, "0,6" for row
-// 2's CRcr of 0/0.00, 50/0.60, 100/0.90 (Default); AASHTO 2017-2020, "3o"
-// for row 3's N after 0/0 and 50/50. The message names the cell as it is
-// left, the keys stay in it with the slip still there to mend (it was
+// 2's CRcr of 0/0.00, 50/0.60, 100/0.90 (Default), and "y" there left by
+// Down; AASHTO 2017-2020, "3o" for row 3's N after 0/0 and 50/50. The
+// message names the cell as it is left, the mark and the keys stay in it
+// (not in the row below) with the slip still there to mend (it was
 // refused only at OK, by then in a sorted table, or lost as the table
-// sorted). The number typed over it and Alt+O store the point.
+// sorted). The number typed over it (and the point's Tult-conn, 40) and
+// Alt+O store the point.
 TEST_F(ConnectionTablesByKeysOnQt, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
 {
     struct Case {
         std::function<std::unique_ptr<fw::Dialog>()> make;
         int grid, row, col;
-        std::vector<std::string> typed;
+        std::string typed;
+        Qt::Key leave;
         const char* told;
         const char* mended;
     };
     const Case cases[] = {
-        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, 2, {"0,6"},
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, 2, "0,6", Qt::Key_Tab,
          "Enter a number for CRcr in row #2.", "0.6"},
-        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 3, 1, {"3o"},
+        // Left downwards: the mark and the keys come back up from row 3.
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, 2, 2, "y", Qt::Key_Down,
+         "Enter a number for CRcr in row #2.", "0.6"},
+        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, 3, 1, "3o", Qt::Key_Tab,
          "Enter a number for the normal load in row #3.", "30"},
     };
     for (const Case& c : cases) {
@@ -1035,11 +1073,16 @@ TEST_F(ConnectionTablesByKeysOnQt, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
                       [&](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
                           if (c.grid == D2002::kSecondGrid) KeyboardAltPress(Qt::Key_D);
                           kolv::test::ClickTableCell(table, c.row, c.col);
-                          TypeWithTabs(c.typed);
+                          KeyboardType(c.typed);
+                          KeyboardPress(c.leave);
                           ASSERT_FALSE(d.HasEnded());
                           ExpectKeysAt(table, c.row, c.col);
-                          EXPECT_EQ(table.Model().CellText(c.col, c.row), c.typed.front());
+                          EXPECT_EQ(table.Model().CellText(c.col, c.row), c.typed);
                           KeyboardType(c.mended);
+                          if (c.col == 1) {
+                              KeyboardPress(Qt::Key_Tab);
+                              KeyboardType("40");
+                          }
                           KeyboardAltPress(Qt::Key_O);
                           if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
                       }),
@@ -1049,7 +1092,7 @@ TEST_F(ConnectionTablesByKeysOnQt, TextThatIsNoNumberIsRefusedAsItsCellIsLeft)
             ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, 50, 100}, {0, 0.6, 0.9, 0.9, 0.9},
                         engine::kConnectionPointNotGivenAbove);
         else
-            ExpectPoints2020(app, {0, 30, 50}, {0, 0, 50});
+            ExpectPoints2020(app, {0, 30, 50}, {0, 40, 50});
         ResetAppForTesting();
     }
 }
@@ -1130,6 +1173,375 @@ TEST_F(ConnectionTablesByKeysOnQt, AFallingTultConnIsJudgedAsShown2020)
                       }),
                   fw::IDOK);
         ExpectPoints2020(app, {0, 30, 50}, {0, 50.004, 50});
+    }
+}
+
+// A point half typed, a weight or a load with its value left blank, and a
+// type button clicked: the type left is asked what OK asks of it. NCMA
+// (Tultconn 15, 21, 29.5, 41 kN/m at weights 2, 5, 20, 40; two types):
+// row 5 41 Tab; AASHTO 2002 (CRcr 0.70, 0.80 at Sigma 10, 40) row 3 60 Tab;
+// AASHTO 2017-2020 (Tult-conn 40, 50 at N 10, 20) row 3 90 Tab. "2." clicked:
+// the message names the blank cell, the keys are in it and type #1 stays
+// shown (the switch read the blank as 0, which OK then stored: the NCMA
+// run's Fs fell from 2.22 to 1.50). The value typed there, the switch and
+// OK store the point as typed.
+TEST_F(ConnectionTablesByKeysOnQt, ATypeSwitchAsksWhatOkAsksOfTheTypeLeft)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<fw::Dialog>(CQzApp&)> make;
+        int grid, firstType, row;
+        const char* load;
+        const char* told;
+        const char* value;
+        std::function<void(const CQzApp&)> stored;
+    };
+    const Case cases[] = {
+        {"NCMA",
+         [](CQzApp& app) {
+             app.m_mode = MODE_ANALYSIS;
+             app.m_ncmaActive = 1;
+             app.m_connTableLastTypeAnl = 1;
+             SetCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], {2, 5, 20, 40}, {15, 21, 29.5, 41});
+             return std::make_unique<CNcmaCRuCRs>();
+         },
+         CNcmaCRuCRs::kFailureGrid, CNcmaCRuCRs::kFirstType, 5, "41", "Enter a number for Tultconn in row #5.", "45",
+         [](const CQzApp& app) {
+             ExpectCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], {2, 5, 20, 40, 41},
+                         {15, 21, 29.5, 41, 45}, connection::kBlockWeightNotGivenAbove);
+         }},
+        {"AASHTO 2002",
+         [](CQzApp& app) {
+             app.m_geoLastType = app.m_connTableLastType = 1;
+             SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40}, {0.7, 0.8});
+             return std::make_unique<D2002>();
+         },
+         D2002::kSecondGrid, D2002::kFirstType, 3, "60", "Enter a number for CRcr in row #3.", "0.9",
+         [](const CQzApp& app) {
+             ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40, 60}, {0.7, 0.8, 0.9},
+                         engine::kConnectionPointNotGivenAbove);
+         }},
+        {"AASHTO 2017-2020",
+         [](CQzApp& app) {
+             app.m_geoLastType = app.m_connTableLastType = 1;
+             Points2020(app, {10, 20}, {40, 50});
+             return std::make_unique<D2020>();
+         },
+         D2020::kGrid, D2020::kFirstType, 3, "90", "Enter a number for Tult-conn in row #3.", "60",
+         [](const CQzApp& app) { ExpectPoints2020(app, {10, 20, 90}, {40, 50, 60}); }},
+    };
+    for (const Case& c : cases)
+        RunCase(
+            c.name, c.make, c.grid,
+            [&](QWidget& w, fw::Dialog& d, fw::qt::GridView& table, const std::vector<std::string>& told) {
+                kolv::test::ClickTableCell(table, c.row, 1);
+                TypeWithTabs({c.load});
+                kolv::test::LeftClick(m_qt.Backend().ControlWidget(d, c.firstType + 1));
+                ASSERT_FALSE(d.HasEnded());
+                EXPECT_EQ(told, std::vector<std::string>{c.told});
+                EXPECT_EQ(d.IsDlgButtonChecked(c.firstType), 1);
+                EXPECT_EQ(d.IsDlgButtonChecked(c.firstType + 1), 0);
+                ExpectKeysAt(table, c.row, 2);
+                EXPECT_EQ(table.Model().CellText(2, c.row), "");
+                Keep(w, std::string(d.GetTemplate().name) + "_type_switch_asks.png");
+                KeyboardType(c.value);
+                kolv::test::LeftClick(m_qt.Backend().ControlWidget(d, c.firstType + 1));
+                EXPECT_EQ(d.IsDlgButtonChecked(c.firstType + 1), 1);
+                KeyboardAltPress(Qt::Key_O);
+            },
+            [&c](const CQzApp& app, const fw::Dialog&) { c.stored(app); });
+}
+
+// A value beside a first cell left blank is refused at OK, naming that
+// cell, the keys in it: AASHTO 2002's CRult (0.50, 0.90 at Sigma 50, 100)
+// with row 2's Sigma emptied (F2, Ctrl+A, BackSpace) and 0.7 typed beside
+// it; NCMA's Tultconn (21, 29.5, 41 at weights 5, 20, 40) with row 3's
+// weight emptied beside its 41.00; AASHTO 2017-2020's Tult-conn 70 typed
+// in row 3 (40, 50 at N 10, 20) with no N; and a product's "CRult vs.
+// Sigma" table as AASHTO 2002's. OK used to close and drop the row
+// without a word. The number typed there and OK keep the point.
+TEST_F(ConnectionTablesByKeysOnQt, AValueBesideABlankFirstCellIsRefusedAtOk)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<fw::Dialog>(CQzApp&)> make;
+        int grid, row;
+        bool empty;        // the first cell emptied
+        const char* value; // typed beside it ("": none)
+        const char* told;
+        const char* first; // typed into it then
+        std::function<void(const CQzApp&, const fw::Dialog&)> stored;
+    };
+    const Case cases[] = {
+        {"AASHTO 2002",
+         [](CQzApp& app) {
+             SetCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {50, 100}, {0.5, 0.9});
+             return std::make_unique<D2002>();
+         },
+         D2002::kFirstGrid, 2, true, "0.7", "Enter a number for Sigma in row #2 of the CRult table.", "75",
+         [](const CQzApp& app, const fw::Dialog&) {
+             ExpectCurve(app.m_connCRultSigma[0], app.m_connCRultValue[0], {50, 75}, {0.5, 0.7},
+                         engine::kConnectionPointNotGivenAbove);
+         }},
+        {"NCMA",
+         [](CQzApp& app) {
+             app.m_mode = MODE_ANALYSIS;
+             app.m_ncmaActive = 1;
+             SetCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], {5, 20, 40}, {21, 29.5, 41});
+             return std::make_unique<CNcmaCRuCRs>();
+         },
+         CNcmaCRuCRs::kFailureGrid, 3, true, "", "Enter a number for the weight in row #3 of the Tultconn table.",
+         "45",
+         [](const CQzApp& app, const fw::Dialog&) {
+             ExpectCurve(app.m_ncmaUltBlockWeight[0], app.m_ncmaUltConnStrength[0], {5, 20, 45}, {21, 29.5, 41},
+                         connection::kBlockWeightNotGivenAbove);
+         }},
+        {"AASHTO 2017-2020",
+         [](CQzApp& app) {
+             Points2020(app, {10, 20}, {40, 50});
+             return std::make_unique<D2020>();
+         },
+         D2020::kGrid, 3, false, "70", "Enter a number for the normal load in row #3.", "90",
+         [](const CQzApp& app, const fw::Dialog&) { ExpectPoints2020(app, {10, 20, 90}, {40, 50, 70}); }},
+        {"product",
+         [](CQzApp&) {
+             auto dlg = std::make_unique<CCRult>();
+             dlg->m_origin = "DataBase";
+             SetCurve(dlg->m_sigma, dlg->m_ratio, {50, 100}, {0.5, 0.9});
+             return dlg;
+         },
+         2362, 2, true, "0.7", "Enter a number for Sigma in row #2.", "75",
+         [](const CQzApp&, const fw::Dialog& d) {
+             const auto& table = static_cast<const CCRult&>(d);
+             ExpectCurve(table.m_sigma, table.m_ratio, {50, 75}, {0.5, 0.7}, connection::kProductPointNotGivenAbove);
+         }},
+    };
+    for (const Case& c : cases)
+        RunCase(
+            c.name, c.make, c.grid,
+            [&c](QWidget& w, fw::Dialog& d, fw::qt::GridView& table, const std::vector<std::string>& told) {
+                kolv::test::ClickTableCell(table, c.row, c.empty ? 1 : 2);
+                if (c.empty) {
+                    KeyboardPress(Qt::Key_F2);
+                    KeyboardPress(Qt::Key_A, Qt::ControlModifier);
+                    KeyboardPress(Qt::Key_Backspace);
+                    KeyboardPress(Qt::Key_Tab);
+                }
+                KeyboardType(c.value);
+                KeyboardAltPress(Qt::Key_O);
+                ASSERT_FALSE(d.HasEnded());
+                EXPECT_EQ(told, std::vector<std::string>{c.told});
+                ExpectKeysAt(table, c.row, 1);
+                EXPECT_EQ(table.Model().CellText(1, c.row), "");
+                EXPECT_NE(table.Model().CellText(2, c.row), "");
+                Keep(w, std::string(d.GetTemplate().name) + "_blank_first_cell_refused.png");
+                KeyboardType(c.first);
+                KeyboardAltPress(Qt::Key_O);
+            },
+            c.stored);
+}
+
+// AASHTO 2017-2020, Tult-conn 40, 45, 50 at N 10, 20, 50 kN/m: row 4 90
+// Tab, Alt+O. OK refuses the blank Tult-conn beside the 90, the keys in it
+// and the cell still blank, no note line (OK filled it with 50.00 under
+// "Tult-conn of row 4 is taken as 50.00", a strength nobody typed, and
+// the next OK stored it; the table beside the grid listed that point
+// meanwhile). Escape there, as after any refusal, only puts
+// the cell back (it closed the dialog as Cancel, every point typed lost).
+// 60 typed there and OK store 90/60.
+TEST_F(ConnectionTablesByKeysOnQt, ABlankTultConnIsRefusedNotFilled2020)
+{
+    CQzApp& app = OneType();
+    Points2020(app, {10, 20, 50}, {40, 45, 50});
+    std::vector<std::string> told;
+    AnswerBox(told);
+    D2020 dlg;
+    EXPECT_EQ(Run(dlg, D2020::kGrid,
+                  [&told](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                      kolv::test::ClickTableCell(table, 4, 1);
+                      TypeWithTabs({"90"});
+                      // The table beside the grid lists no point 90/50 meanwhile.
+                      EXPECT_EQ(d.GetDlgItemText(2722), "166.67");
+                      EXPECT_EQ(d.GetDlgItemText(2723), "");
+                      KeyboardAltPress(Qt::Key_O);
+                      ASSERT_FALSE(d.HasEnded());
+                      EXPECT_EQ(told, std::vector<std::string>{"Enter a number for Tult-conn in row #4."});
+                      ExpectKeysAt(table, 4, 2);
+                      EXPECT_EQ(table.Model().CellText(2, 4), "");
+                      EXPECT_EQ(d.GetDlgItemText(D2020::kRaisedNote), "");
+                      KeyboardPress(Qt::Key_Escape);
+                      ASSERT_FALSE(d.HasEnded());
+                      ExpectKeysAt(table, 4, 2);
+                      EXPECT_EQ(Rows(table.Model())[3], "90/");
+                      KeyboardType("60");
+                      KeyboardAltPress(Qt::Key_O);
+                  }),
+              fw::IDOK);
+    ExpectPoints2020(app, {10, 20, 50, 90}, {40, 45, 50, 60});
+}
+
+// AASHTO 2017-2020, points 10/40, 20/45, 50/50: row 4 90 Tab, its
+// Tult-conn left blank. Row 2's numeral clicked: the deletion reads the
+// table, and is asked what OK asks: the blank is refused with the keys in
+// it and no row deleted (the blank was read as 0: row 4 showed 90.00/0.00).
+// Row 4's own numeral then deletes it, unasked.
+TEST_F(ConnectionTablesByKeysOnQt, ADeletionLeavesNoBlankAsANumber2020)
+{
+    Points2020(OneType(), {10, 20, 50}, {40, 45, 50});
+    std::vector<std::string> told;
+    AnswerBox(told);
+    D2020 dlg;
+    Run(dlg, D2020::kGrid, [&told](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+        kolv::test::ClickTableCell(table, 4, 1);
+        TypeWithTabs({"90"});
+        kolv::test::ClickTableCell(table, 2, 0);
+        EXPECT_EQ(told, std::vector<std::string>{"Enter a number for Tult-conn in row #4."});
+        ExpectKeysAt(table, 4, 2);
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"10.00/40.00", "20.00/45.00", "50.00/50.00", "90/", ""}));
+        kolv::test::ClickTableCell(table, 4, 0);
+        EXPECT_EQ(Rows(table.Model()), (Rows5{"10.00/40.00", "20.00/45.00", "50.00/50.00", "", ""}));
+        EXPECT_EQ(told.size(), 1u);
+        d.EndDialog(fw::IDCANCEL);
+    });
+}
+
+// OK raises a value that falls in its cell and puts the keys there;
+// Escape then takes back what OK put in the cell, and the dialog stays
+// open (it closed as Cancel, every point typed lost): AASHTO 2002, CRcr
+// 0.70, 0.80 at Sigma 10, 40 kPa, 0.60 typed as row 2's CRcr; AASHTO
+// 2017-2020, Tult-conn 40, 50 at N 10, 20 kN/m, 30 typed as row 2's. Alt+O
+// shows 0.70 (40.00); Escape gives back 0.60 (30); 0.75 (45) typed and OK
+// store it.
+TEST_F(ConnectionTablesByKeysOnQt, EscapeTakesBackWhatOkRaised)
+{
+    struct Case {
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+        int grid;
+        const char *typed, *raised, *mended;
+        double stored;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<D2002>(); }, D2002::kSecondGrid, "0.60", "0.70", "0.75", 0.75},
+        {[] { return std::make_unique<D2020>(); }, D2020::kGrid, "30", "40.00", "45", 45.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CQzApp& app = OneType();
+        SetCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {10, 40}, {0.7, 0.8});
+        Points2020(app, {10, 20}, {40, 50});
+        const std::unique_ptr<fw::Dialog> dlg = c.make();
+        EXPECT_EQ(Run(*dlg, c.grid,
+                      [&c](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          kolv::test::ClickTableCell(table, 2, 2);
+                          KeyboardType(c.typed);
+                          KeyboardAltPress(Qt::Key_O);
+                          ASSERT_FALSE(d.HasEnded());
+                          EXPECT_EQ(table.Model().CellText(2, 2), c.raised);
+                          ExpectKeysAt(table, 2, 2);
+                          KeyboardPress(Qt::Key_Escape);
+                          ASSERT_FALSE(d.HasEnded());
+                          EXPECT_EQ(table.Model().CellText(2, 2), c.typed);
+                          ExpectKeysAt(table, 2, 2);
+                          KeyboardType(c.mended);
+                          KeyboardAltPress(Qt::Key_O);
+                          if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                      }),
+                  fw::IDOK);
+        EXPECT_EQ(c.grid == D2020::kGrid ? app.m_connSigma2020[5][1] : app.m_connCRcrValue[0][1], c.stored);
+        ResetAppForTesting();
+    }
+}
+
+// AASHTO 2002 (Default: CRcr 0.00, 0.60, 0.90 at Sigma 0, 50, 100): row 3's
+// CRcr 0.596 Tab. The table shows it as 0.60 beside row 2's 0.60: it does
+// not fall, as in the 2017-2020 table: no note line, and Alt+O closes at
+// once storing 0.596 (the note said "taken as 0.60" though both cells
+// showed 0.60, and the first OK stayed open).
+TEST_F(ConnectionTablesByKeysOnQt, AFallingRatioIsJudgedAsShown2002)
+{
+    CQzApp& app = OneType();
+    D2002 dlg;
+    EXPECT_EQ(Run(dlg, D2002::kSecondGrid,
+                  [](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                      KeyboardAltPress(Qt::Key_D);
+                      kolv::test::ClickTableCell(table, 3, 2);
+                      TypeWithTabs({"0.596"});
+                      EXPECT_EQ(d.GetDlgItemText(D2002::kRaisedNote), "");
+                      KeyboardAltPress(Qt::Key_O);
+                      if (!d.HasEnded()) d.EndDialog(fw::IDCANCEL);
+                  }),
+              fw::IDOK);
+    ExpectCurve(app.m_connCRcrSigma[0], app.m_connCRcrValue[0], {0, 50, 100}, {0, 0.6, 0.596},
+                engine::kConnectionPointNotGivenAbove);
+}
+
+// AASHTO 2017-2020: an N of 5000000 typed in row 3 (a point left out):
+// the table still shows its Tult-conn column whole, with no scroll bar
+// (the N column widened to "5000000.00" and pushed Tult-conn behind one);
+// the number too long for its cell shows whole in its tooltip.
+TEST_F(ConnectionTablesByKeysOnQt, ALongNumberHidesNoColumn2020)
+{
+    Points2020(OneType(), {10, 20}, {40, 50});
+    D2020 dlg;
+    Run(dlg, D2020::kGrid, [](QWidget& w, fw::Dialog& d, fw::qt::GridView& table) {
+        kolv::test::ClickTableCell(table, 3, 1);
+        TypeWithTabs({"5000000"});
+        ProcessEvents();
+        EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+        const QRect strength = table.visualRect(table.model()->index(table.TableRow(3), 2));
+        EXPECT_LE(strength.right(), table.viewport()->width());
+        EXPECT_EQ(table.item(table.TableRow(3), 1)->toolTip().toStdString(), "5000000.00");
+        Keep(w, "crultcrcr_2020_long_number.png");
+        d.EndDialog(fw::IDCANCEL);
+    });
+}
+
+// The converters, Tc-ult 40 at weight 10 and 50 at -5 kN/m in rows 1 and
+// 2, Tc-po (Tcre) 30 at 10: OK refuses the -5 with the keys in it, Error
+// No.912 in the CRu/CRs converter and the range of a weight in the
+// CRult/CRcr one (the row was dropped without a word: a weight of 0 or
+// less after row 1 reads as no point).
+TEST_F(ConnectionTablesByKeysOnQt, ANegativeWeightInAConverterIsRefused)
+{
+    struct Case {
+        std::function<std::unique_ptr<fw::Dialog>()> make;
+        const char* told;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<CCalculateCRuCRs>(); },
+         "Any input value should not be negative.\nSee input strength at point # 2\nPlease correct."},
+        {[] { return std::make_unique<CCalculateCRultCRcr>(); },
+         "Enter a number above 0 for the weight in row #2 of the Tc-ult table."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        OneType();
+        std::string told;
+        if (c.told[0] == 'A')
+            m_qt.OnMessage(912, [&told](QWidget&, fw::Dialog& msg) {
+                told = msg.GetMessageText();
+                KeyboardPress(Qt::Key_Return);
+            });
+        else
+            m_qt.OnMessageBox([&told](QMessageBox& box) {
+                told = box.text().toStdString();
+                KeyboardPress(Qt::Key_Return);
+            });
+        const std::unique_ptr<fw::Dialog> dlg = c.make();
+        EXPECT_EQ(Run(*dlg, 2362,
+                      [&](QWidget&, fw::Dialog& d, fw::qt::GridView& table) {
+                          kolv::test::ClickTableCell(Table(d, 2363), 1, 1);
+                          TypeWithTabs({"10", "30"});
+                          kolv::test::ClickTableCell(table, 1, 1);
+                          TypeWithTabs({"10", "40", "-5", "50"});
+                          KeyboardAltPress(Qt::Key_O);
+                          ASSERT_FALSE(d.HasEnded());
+                          EXPECT_EQ(told, c.told);
+                          ExpectKeysAt(table, 2, 1);
+                          KeyboardAltPress(Qt::Key_C);
+                      }),
+                  fw::IDCANCEL);
+        ResetAppForTesting();
     }
 }
 

@@ -124,6 +124,23 @@ TEST(ValuesBeyondReach, BringsBackWhatNoDialogShowsOrDerives)
         {"the user's ef under FHWA-NHI-10-024", STRUCTURE_BRIDGE_ABUTMENT,
          [](CQzApp& a) { a.m_designMethod = METHOD_FHWA_NHI_10_024; a.m_abutEf = 0.6; a.m_abutEfAsd = 0.6; }, {},
          [](const CQzApp& a) { EXPECT_EQ(a.m_abutEf, 0.6); EXPECT_EQ(a.m_abutEfAsd, 0.6); }},
+        // NCMA hides the share of the live load in Tmax and takes all of it;
+        // the run wrote that into the project.
+        {"NCMA takes all of the live load in Tmax", 0,
+         [](CQzApp& a) { a.m_ncmaActive = 1; a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT; }, {"m_liveLoadTmaxOption"},
+         [](const CQzApp& a) { EXPECT_EQ(a.m_liveLoadTmaxOption, LIVE_TMAX_ALL); }},
+        // The external K dialog offers the user's wall friction under
+        // AASHTO 2017-2020 and the stiffness method only; the run wrote the
+        // default into the project under the other methods.
+        {"the user's wall friction under AASHTO 2002", 0,
+         [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2002; a.m_externalDeltaUserSpecified = 1; },
+         {"m_externalDeltaUserSpecified"}, [](const CQzApp& a) { EXPECT_EQ(a.m_externalDeltaUserSpecified, 0); }},
+        {"the wall friction as stored under AASHTO 2017-2020", 0,
+         [](CQzApp& a) { a.m_designMethod = METHOD_AASHTO_2017; a.m_externalDeltaUserSpecified = 0; }, {},
+         [](const CQzApp& a) { EXPECT_EQ(a.m_externalDeltaUserSpecified, 0); }},
+        {"the share of the live load stays under another method", 0,
+         [](CQzApp& a) { a.m_liveLoadTmaxOption = LIVE_TMAX_NOT_PULLOUT; }, {},
+         [](const CQzApp& a) { EXPECT_EQ(a.m_liveLoadTmaxOption, LIVE_TMAX_NOT_PULLOUT); }},
     };
     for (const ReachCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,3 +166,153 @@ TEST(ValuesBeyondReach, BringsBackWhatNoDialogShowsOrDerives)
 }
 
 } // namespace
+
+// ---- The layer lists in the order of their tables.
+
+namespace {
+
+// An ANALYSIS layout of geosynthetics as the table shows it in order:
+// layer k at 0.3 + 0.7 (k - 1) m, 4 + 0.1 (k - 1) m long, types 1, 2, 1,
+// 2, ..., Rc 0.5 + 0.05 (k - 1), F* 1 + 0.1 (k - 1), six layers.
+void GeoLayersInOrder(CQzApp& a)
+{
+    a.m_reinforcementKind = REINF_GEOGRID;
+    a.m_geoLayerCountAnl = 6;
+    for (int i = 0; i < 6; ++i) {
+        a.m_geoLayerElevationAnl[i] = 0.3 + 0.7 * i;
+        a.m_geoLayerLengthAnl[i] = 4.0 + 0.1 * i;
+        a.m_geoLayerTypeAnl[i] = 1 + i % 2;
+        a.m_layerRcInput[i] = 0.5 + 0.05 * i;
+        a.m_layerUserFstar[i] = 1.0 + 0.1 * i;
+    }
+}
+
+// Slots i and j of every per-layer array of the geosynthetic ANALYSIS list.
+void SwapGeoLayers(CQzApp& a, int i, int j)
+{
+    std::swap(a.m_geoLayerElevationAnl[i], a.m_geoLayerElevationAnl[j]);
+    std::swap(a.m_geoLayerLengthAnl[i], a.m_geoLayerLengthAnl[j]);
+    std::swap(a.m_geoLayerTypeAnl[i], a.m_geoLayerTypeAnl[j]);
+    std::swap(a.m_layerRcInput[i], a.m_layerRcInput[j]);
+    std::swap(a.m_layerUserFstar[i], a.m_layerUserFstar[j]);
+}
+
+} // namespace
+
+// Layers 2 and 5 stored in each other's slot (3.1 m in row 2, 1.0 m in
+// row 5): each goes back to its row with its length, type, Rc and F*, and
+// the note names every stored number that moved. The slots above the
+// count (the table shows no row there) and the other lists stay.
+TEST(LayerOrder, AListOutOfOrderTakesTheOrderOfItsTableWithWhatBelongsToEachLayer)
+{
+    auto inOrder = std::make_unique<CQzApp>();
+    GeoLayersInOrder(*inOrder);
+    auto app = std::make_unique<CQzApp>(*inOrder);
+    SwapGeoLayers(*app, 1, 4);
+    app->m_geoLayerElevationAnl[7] = 0.1; // beyond the count: no row
+    std::vector<std::string> changed;
+    for (const sizes::ValueBroughtBack& v : sizes::BringBackValuesBeyondReach(*app)) changed.push_back(v.field);
+    const std::vector<std::string> expected = {
+        "m_geoLayerElevationAnl[1]", "m_geoLayerElevationAnl[4]", "m_geoLayerLengthAnl[1]", "m_geoLayerLengthAnl[4]",
+        "m_layerRcInput[1]",         "m_layerRcInput[4]",         "m_layerUserFstar[1]",    "m_layerUserFstar[4]",
+        "m_geoLayerTypeAnl[1]",      "m_geoLayerTypeAnl[4]"};
+    EXPECT_EQ(changed, expected);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(app->m_geoLayerElevationAnl[i], inOrder->m_geoLayerElevationAnl[i]) << i;
+        EXPECT_EQ(app->m_geoLayerLengthAnl[i], inOrder->m_geoLayerLengthAnl[i]) << i;
+        EXPECT_EQ(app->m_geoLayerTypeAnl[i], inOrder->m_geoLayerTypeAnl[i]) << i;
+        EXPECT_EQ(app->m_layerRcInput[i], inOrder->m_layerRcInput[i]) << i;
+        EXPECT_EQ(app->m_layerUserFstar[i], inOrder->m_layerUserFstar[i]) << i;
+    }
+    EXPECT_EQ(app->m_geoLayerElevationAnl[7], 0.1);
+    EXPECT_TRUE(sizes::BringBackValuesBeyondReach(*app).empty());
+}
+
+// The order is the table's: by height as it shows it (two decimals of the
+// project's unit), two rows that show one height keep theirs (the table
+// refuses them, No.161); a layer at 0 m goes to the bottom; the F* of the
+// layers follows the list of the project's reinforcement only, and every
+// list of the file is put in order, DESIGN ones too.
+TEST(LayerOrder, TheOrderIsTheTablesForEveryList)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CQzApp&)> set;
+        std::function<void(const CQzApp&)> check;
+    };
+    const Case cases[] = {
+        {"one height as shown keeps its rows",
+         [](CQzApp& a) {
+             a.m_geoLayerCountAnl = 3;
+             a.m_geoLayerElevationAnl[0] = 0.3;
+             a.m_geoLayerElevationAnl[1] = 1.004; // shows 1.00
+             a.m_geoLayerElevationAnl[2] = 1.001; // shows 1.00
+         },
+         [](const CQzApp& a) {
+             EXPECT_EQ(a.m_geoLayerElevationAnl[1], 1.004);
+             EXPECT_EQ(a.m_geoLayerElevationAnl[2], 1.001);
+         }},
+        {"feet decide in an Imperial project",
+         [](CQzApp& a) {
+             a.m_unitSystem = UNITS_IMPERIAL;
+             a.m_geoLayerCountAnl = 2;
+             a.m_geoLayerElevationAnl[0] = 1.0 / 3.28084 + 0.001; // 1.00 ft
+             a.m_geoLayerElevationAnl[1] = 1.0 / 3.28084;         // 1.00 ft
+         },
+         [](const CQzApp& a) { EXPECT_EQ(a.m_geoLayerElevationAnl[1], 1.0 / 3.28084); }},
+        {"a layer at 0 m goes to the bottom",
+         [](CQzApp& a) {
+             a.m_geoLayerCountAnl = 3;
+             a.m_geoLayerElevationAnl[0] = 0.3;
+             a.m_geoLayerElevationAnl[1] = 1.0;
+             a.m_geoLayerElevationAnl[2] = 0.0;
+             a.m_geoLayerLengthAnl[2] = 3.0;
+         },
+         [](const CQzApp& a) {
+             EXPECT_EQ(a.m_geoLayerElevationAnl[0], 0.0);
+             EXPECT_EQ(a.m_geoLayerLengthAnl[0], 3.0);
+             EXPECT_EQ(a.m_geoLayerElevationAnl[2], 1.0);
+         }},
+        {"metal: Sh and F* with the ANALYSIS list, Rc stays with the geosynthetic one",
+         [](CQzApp& a) {
+             a.m_reinforcementKind = REINF_METAL_STRIP;
+             a.m_metalLayerCountAnl = 2;
+             a.m_metalLayerElevationAnl[0] = 2.0;
+             a.m_metalLayerElevationAnl[1] = 1.0;
+             a.m_metalLayerShAnl[0] = 0.5;
+             a.m_metalLayerShAnl[1] = 0.75;
+             a.m_layerUserFstar[0] = 2.0;
+             a.m_layerRcInput[0] = 0.5;
+         },
+         [](const CQzApp& a) {
+             EXPECT_EQ(a.m_metalLayerShAnl[0], 0.75);
+             EXPECT_EQ(a.m_layerUserFstar[1], 2.0);
+             EXPECT_EQ(a.m_layerRcInput[0], 0.5);
+         }},
+        {"the DESIGN lists: types and the metal Sh with the heights",
+         [](CQzApp& a) {
+             a.m_geoLayerCount = a.m_metalLayerCount = 2;
+             a.m_geoLayerElevation[0] = a.m_metalLayerElevation[0] = 2.0;
+             a.m_geoLayerElevation[1] = a.m_metalLayerElevation[1] = 1.0;
+             a.m_geoLayerType[0] = a.m_metalLayerType[0] = 2;
+             a.m_geoLayerType[1] = a.m_metalLayerType[1] = 1;
+             a.m_metalLayerSh[0] = 0.5;
+             a.m_metalLayerSh[1] = 0.75;
+         },
+         [](const CQzApp& a) {
+             EXPECT_EQ(a.m_geoLayerElevation[0], 1.0);
+             EXPECT_EQ(a.m_geoLayerType[0], 1);
+             EXPECT_EQ(a.m_metalLayerElevation[0], 1.0);
+             EXPECT_EQ(a.m_metalLayerType[1], 2);
+             EXPECT_EQ(a.m_metalLayerSh[0], 0.75);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto app = std::make_unique<CQzApp>();
+        c.set(*app);
+        sizes::BringBackValuesBeyondReach(*app);
+        c.check(*app);
+        EXPECT_TRUE(sizes::BringBackValuesBeyondReach(*app).empty());
+    }
+}

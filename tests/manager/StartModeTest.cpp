@@ -215,6 +215,7 @@ TEST_F(ManagerTest, DesignWithNcmaIsRefusedWith290AndTheDatabaseWarningComesFirs
     a.m_mode = MODE_ANALYSIS;
     a.m_designMethod = METHOD_NCMA_1997;
     a.m_ncmaActive = 1;
+    a.m_seismicFstarPercent = 100; // as choosing NCMA leaves it
     a.m_reinforcementKind = REINF_GEOGRID;
     a.m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     a.m_productDatabaseUsed = 1;

@@ -52,6 +52,7 @@ TEST_F(OptionsTest, NcmaIsRefusedThreeTimesAloudThenSilently)
     Answer(182, Times::Always);
     for (int i = 0; i < 4; ++i) {
         d.Click(CStart::kMethodNcma);
+        // The method in force (AASHTO 98 of a new project) stays chosen.
         EXPECT_EQ(d.IsChecked(CStart::kMethodAashto98), fw::BST_CHECKED);
         EXPECT_EQ(App().m_designMethod, METHOD_AASHTO_98);
         EXPECT_EQ(App().m_ncmaActive, 0);
@@ -76,16 +77,18 @@ TEST_F(OptionsTest, NcmaRefusalsForMetalAndComplexGeometry)
         Answer(182);
         d.Click(CStart::kMethodNcma);
         EXPECT_EQ(Numbers(), (std::vector<int>{182}));
-        EXPECT_EQ(App().m_designMethod, METHOD_AASHTO_98); // whatever was chosen before
-        // The three panel facings again; the modular blocks stay greyed out
-        // with metal reinforcement, as the window shows them when the
-        // project is opened again.
+        // Refused: the method in force stays chosen, with its facings (the
+        // modular blocks greyed out with metal reinforcement).
+        EXPECT_EQ(App().m_designMethod, METHOD_AASHTO_2002);
+        EXPECT_EQ(d.IsChecked(CStart::kMethodAashto2002), fw::BST_CHECKED);
         EXPECT_TRUE(d.IsEnabled(CStart::kWrapAround));
         EXPECT_TRUE(d.IsEnabled(CStart::kSegmental));
         EXPECT_FALSE(d.IsEnabled(CStart::kBlocks));
         m_start->DestroyWindow();
     }
     S().ClearRecord();
+    ResetAppForTesting();
+    App().m_showLrfdNote = App().m_show2020Note = 0;
     App().m_geometryKind = GEOMETRY_COMPLEX;
     Driver d = OpenInAnalysis(REINF_GEOGRID);
     Answer(181);
@@ -133,7 +136,10 @@ TEST_F(OptionsTest, StiffnessMethodIsRefusedInDesignAndAcceptedWithoutAMode)
     App().m_reinforcementKind = REINF_METAL_MAT;
     App().m_geometryKind = GEOMETRY_COMPLEX;
     App().m_waterExists = 1;
+    // A complex wall takes no water: named as the window opens.
+    Answer(2008);
     Driver d = Open();
+    S().ClearRecord();
     Answer(183);
     Answer(186);
     d.Click(CStart::kMethodStiffness);
@@ -205,6 +211,7 @@ TEST_F(OptionsTest, MetalWithTheFacingUnsetRaises178AndLeavesItUnset)
     App().m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     App().m_designMethod = METHOD_NCMA_1997;
     App().m_ncmaActive = 1;
+    App().m_seismicFstarPercent = 100; // as choosing NCMA leaves it
     Driver n = OpenInAnalysis(REINF_GEOGRID);
     std::string warning;
     S().OnDialog("IDD_WARNING1", [&](Driver& w) {
@@ -219,7 +226,7 @@ TEST_F(OptionsTest, MetalWithTheFacingUnsetRaises178AndLeavesItUnset)
     EXPECT_EQ(App().m_facingTypeAnl, FACING_NONE); // blocks cleared for metal
 }
 
-TEST_F(OptionsTest, ModularBlocksRefusedForMetalMoveRadioAndStoredCodesToSegmentalPanels)
+TEST_F(OptionsTest, ModularBlocksRefusedForMetalLeaveTheFacingInForce)
 {
     App().m_facingTypeAnl = FACING_FULL_HEIGHT_PRECAST;
     Driver d = OpenInAnalysis(REINF_METAL_MAT);
@@ -230,9 +237,9 @@ TEST_F(OptionsTest, ModularBlocksRefusedForMetalMoveRadioAndStoredCodesToSegment
     ASSERT_FALSE(d.IsEnabled(CStart::kBlocks));
     Answer(178);
     m_start->SendCommand(CStart::kBlocks); // the command as a stale click would send it
-    EXPECT_EQ(d.IsChecked(CStart::kSegmental), fw::BST_CHECKED);
-    EXPECT_EQ(App().m_facingType, FACING_SEGMENTAL_PANELS);
-    EXPECT_EQ(App().m_facingTypeAnl, FACING_SEGMENTAL_PANELS);
+    EXPECT_EQ(d.IsChecked(CStart::kFullHeight), fw::BST_CHECKED);
+    EXPECT_EQ(App().m_facingType, FACING_FULL_HEIGHT_PRECAST);
+    EXPECT_EQ(App().m_facingTypeAnl, FACING_FULL_HEIGHT_PRECAST);
 }
 
 TEST_F(OptionsTest, ComplexGeometryUnderNcmaReturnsToAashto98AndStaysComplex)
@@ -240,6 +247,7 @@ TEST_F(OptionsTest, ComplexGeometryUnderNcmaReturnsToAashto98AndStaysComplex)
     App().m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     App().m_designMethod = METHOD_NCMA_1997;
     App().m_ncmaActive = 1;
+    App().m_seismicFstarPercent = 100; // as choosing NCMA leaves it
     Driver d = OpenInAnalysis(REINF_GEOGRID);
     std::string warning;
     S().OnDialog("IDD_WARNING1", [&](Driver& w) {
@@ -315,10 +323,29 @@ TEST_F(OptionsTest, SeismicSpecificationFollowsTheMethodFamily)
     d.Click(CStart::kMethodAashto2017);
     EXPECT_EQ(App().m_seismicSpec, SEISMIC_AASHTO_2017_2020);
     EXPECT_EQ(App().m_externalKhOption, EXT_KH_DISPLACEMENT_2020);
-    EXPECT_EQ(App().m_kaKaeMethod, KAE_MO_CONSTRAINED_WEDGE);
+    // Back where it was given, the user's own Ka/Kae comes back, and so
+    // does the Kae method of the earlier editions.
+    EXPECT_EQ(App().m_kaKaeMethod, KAKAE_USER);
+    EXPECT_EQ(App().m_kaeMethod, KAE_MONONOBE_OKABE);
     d.Click(CStart::kMethodAashto98);
     EXPECT_EQ(App().m_seismicSpec, SEISMIC_AASHTO_2007);
     EXPECT_EQ(App().m_useConnectionCRultCRcr, 0);
+    // A project opened under AASHTO 2007-2010 with the 2007 edition takes
+    // it back after AASHTO 2017-2020, and the Kae method takes its way to
+    // the 2017-2020 Ka/Kae there.
+    m_start->DestroyWindow();
+    ResetAppForTesting();
+    App().m_showLrfdNote = App().m_show2020Note = 0;
+    App().m_designMethod = METHOD_AASHTO_2007;
+    App().m_seismicSpec = SEISMIC_AASHTO_2007;
+    App().m_kaeMethod = KAE_MO_CONSTRAINED_WEDGE;
+    Driver e = OpenInAnalysis(REINF_GEOGRID);
+    e.Click(CStart::kMethodAashto2017);
+    EXPECT_EQ(App().m_seismicSpec, SEISMIC_AASHTO_2017_2020);
+    EXPECT_EQ(App().m_kaKaeMethod, KAKAE_CONSTRAINED_WEDGE);
+    e.Click(CStart::kMethodAashto2007);
+    EXPECT_EQ(App().m_seismicSpec, SEISMIC_AASHTO_2007);
+    EXPECT_EQ(App().m_kaKaeMethod, KAKAE_COULOMB);
 }
 
 // The seismic codes of every method from a state of the other family: the
@@ -326,7 +353,7 @@ TEST_F(OptionsTest, SeismicSpecificationFollowsTheMethodFamily)
 // other method the earlier ones (0, 1); FHWA-NHI-10-024 keeps the edition
 // (its dialog chooses one when seismicity applies), AASHTO 2007-2010 takes
 // 2008-2010. A derived state stays as it is.
-TEST(DeriveSeismicCodes, EveryMethodTakesTheCodesOfItsFamily)
+TEST(DeriveFromChoices, EveryMethodTakesTheSeismicCodesOfItsFamily)
 {
     struct Row {
         int method, spec, option;
@@ -358,10 +385,10 @@ TEST(DeriveSeismicCodes, EveryMethodTakesTheCodesOfItsFamily)
         app->m_designMethod = r.method;
         app->m_seismicSpec = r.spec;
         app->m_externalKhOption = r.option;
-        DeriveSeismicCodes(*app);
+        DeriveFromChoices(*app);
         EXPECT_EQ(app->m_seismicSpec, r.wantSpec);
         EXPECT_EQ(app->m_externalKhOption, r.wantOption);
-        DeriveSeismicCodes(*app);
+        DeriveFromChoices(*app);
         EXPECT_EQ(app->m_seismicSpec, r.wantSpec);
         EXPECT_EQ(app->m_externalKhOption, r.wantOption);
     }
@@ -372,6 +399,7 @@ TEST_F(OptionsTest, NcmaOpenedWithAPanelFacingClearsOnlyTheRadio)
 {
     App().m_designMethod = METHOD_NCMA_1997;
     App().m_ncmaActive = 1;
+    App().m_seismicFstarPercent = 100; // as choosing NCMA leaves it
     App().m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
     Driver d = OpenInAnalysis(REINF_GEOGRID);
     EXPECT_EQ(m_start->m_facingChoice, FACING_NONE);

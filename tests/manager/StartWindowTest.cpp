@@ -131,13 +131,15 @@ TEST_F(ManagerTest, ModifyInputRefusesWithTheFirstMissingChoiceThenOpensTheNavig
     }
 
     // Everything chosen: the navigator opens through the registry.
+    ResetAppForTesting();
+    App().m_showLrfdNote = App().m_show2020Note = 0;
     App().m_mode = MODE_ANALYSIS;
-    App().m_reinforcementKind = REINF_GEOGRID;
-    App().m_facingType = App().m_facingTypeAnl = FACING_MODULAR_BLOCKS;
+    App().m_reinforcementKind = REINF_METAL_STRIP;
+    App().m_facingType = App().m_facingTypeAnl = FACING_SEGMENTAL_PANELS;
     App().m_designMethod = METHOD_AASHTO_2002;
-    App().m_cgmOption = CGM_OPTION_B;
     // Opened first: the program manager reads the navigator unseen as it opens.
     Driver d = Open();
+    App().m_cgmOption = CGM_OPTION_B; // stale: option B belongs to AASHTO 2017-2020
     int opened = 0;
     fw::RegisterDialog("CModifyInput", [&](fw::DialogArgs& args) {
         ++opened;
@@ -224,6 +226,7 @@ TEST_F(ManagerTest, ReopenTakesTheChoicesAgainAndKeepsTheEngineState)
     App().m_mode = MODE_ANALYSIS;
     App().m_ncmaActive = 1; // with method 0: R1 makes it NCMA
     App().m_designMethod = METHOD_AASHTO_98;
+    App().m_seismicFstarPercent = 100; // as choosing NCMA leaves it
     App().m_facingTypeAnl = FACING_MODULAR_BLOCKS;
     ASSERT_TRUE(m_start->Reopen(nullptr));
     EXPECT_EQ(m_start.get(), object);

@@ -468,7 +468,7 @@ TEST(PolicingLargeDialog, TheCgmButtonBelongsToKind1142Only)
         });
         CPolicingLarge note(Si());
         note.m_kind = r.kind;
-        note.SetNoteG1141();
+        note.SetNoteG1141(CPolicingLarge::CgmNote::FileOpened);
         note.DoModal();
     }
     CPolicingLarge::SetCgmFormulationOpener(nullptr);

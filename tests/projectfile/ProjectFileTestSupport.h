@@ -8,7 +8,9 @@
 #include "projectfile/ProjectFileLimits.h"
 #include "projectfile/ProjectFileSchema.h"
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -66,6 +68,25 @@ inline std::vector<StoredItem> StoredItems(const CQzApp& app, bool asWritten)
     CollectVisitor visitor(asWritten);
     kolv::file::VisitProjectFile(app, visitor);
     return std::move(visitor.m_items);
+}
+
+// The stored fields whose values differ between two states, a line each
+// with both values ("" when none does).
+inline std::string StoredDifferences(const CQzApp& was, const CQzApp& is)
+{
+    const auto before = StoredItems(was, true);
+    const auto after = StoredItems(is, true);
+    auto text = [](const StoredValue& v) {
+        std::ostringstream o;
+        o.precision(17); // 50 -> 49.999999999999993 shows what moved
+        std::visit([&o](const auto& x) { o << x; }, v);
+        return o.str();
+    };
+    std::string out;
+    for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k)
+        if (before[k].field != "m_fileVersionRead" && before[k].value != after[k].value)
+            out += before[k].field + ": " + text(before[k].value) + " -> " + text(after[k].value) + "\n";
+    return out;
 }
 
 // Gives every stored field a value of its own, different from its default:

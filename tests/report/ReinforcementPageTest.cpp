@@ -31,7 +31,7 @@ protected:
         a.m_ncmaActive = 0;
         a.m_unitSystem = 0;
         a.m_unitLabelVariant = UNIT_LABELS_WESTERN;
-        a.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+        a.m_interactionValueSource = INTERACTION_USER_VALUES;
         a.m_geoLastTypeAnl = a.m_geoLastType = 0;
         a.m_metalLastTypeAnl = a.m_metalLastType = 0;
         a.m_internalMethod = INTERNAL_SIMPLIFIED;
@@ -68,6 +68,12 @@ TEST_F(ReinforcementPage, AnalysisGeosyntheticOfOneType)
     EXPECT_EQ(TextAt(*dc, 600, -21 * 200), "Pullout resistance factor, F*");
     EXPECT_EQ(TextAt(*dc, 4600, -21 * 200), "0.80\u00B7tan");
     EXPECT_EQ(TextAt(*dc, 5250, -21 * 200 + 30), "\u03C6");
+    // With default values chosen the page prints those the run computes
+    // with, a geogrid's 0.667 tan(phi) under this method, not the 0.8 the
+    // project keeps for the user's own.
+    theApp().m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    EXPECT_EQ(TextAt(*Print(), 4600, -21 * 200), "0.67\u00B7tan");
+    theApp().m_interactionValueSource = INTERACTION_USER_VALUES;
     // "N/A" beside type #1 only on the RFc and F* rows.
     for (int row = 13; row <= 22; ++row) EXPECT_EQ(NAsOnRow(*dc, row), row == 16 || row == 21 ? 4 : 0) << row;
     EXPECT_EQ(ChartTitleRow(*dc), 26);

@@ -1,5 +1,6 @@
 #include "export/slope/CPelroFile.h"
 
+#include "engine/InteractionValues.h"
 #include "framework/core/Format.h"
 #include "framework/core/Text.h"
 #include "results/ResultRules.h"
@@ -273,25 +274,27 @@ void CPelroFile::FillTypeRecord(int t)
         m_lineA[2] = (dsn ? a.m_metalTypeWidthB[row][k] : a.m_metalTypeWidthBAnl[row][k]) * u.smallLength;
         m_lineA[3] = dsn ? a.m_metalTypeFS[row][k] : Div(1.0, a.m_reqFsStrength);
         m_lineA[4] = MetalTypeCoverageRatio(t);
+        // The values the run computes with: the defaults when the user chose them.
+        const engine::InteractionValues v = engine::InteractionValuesInForce(a, !dsn);
         double rho, top, at6;
         if (a.m_reinforcementKind != REINF_METAL_STRIP) {
-            rho = dsn ? a.m_metalRhoTopMats[k] : a.m_metalRhoTopMatsAnl[k];
-            top = dsn ? a.m_metalFStarTopMats[k] : a.m_metalFStarTopMatsAnl[k];
-            at6 = dsn ? a.m_metalFStar6mMats[k] : a.m_metalFStar6mMatsAnl[k];
+            rho = v.rhoTopMats[k];
+            top = v.fStarTopMats[k];
+            at6 = v.fStar6mMats[k];
         } else if (a.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-            rho = dsn ? a.m_metalRho6mSmooth[k] : a.m_metalRho6mSmoothAnl[k];
-            top = dsn ? a.m_metalFStarTopSmooth[k] : a.m_metalFStarTopSmoothAnl[k];
-            at6 = dsn ? a.m_metalFStar6mSmooth[k] : a.m_metalFStar6mSmoothAnl[k];
+            rho = v.rho6mSmooth[k];
+            top = v.fStarTopSmooth[k];
+            at6 = v.fStar6mSmooth[k];
         } else {
-            rho = dsn ? a.m_metalRho6mRibbed[k] : a.m_metalRho6mRibbedAnl[k];
-            top = dsn ? a.m_metalFStarTopRibbed[k] : a.m_metalFStarTopRibbedAnl[k];
-            at6 = dsn ? a.m_metalFStar6mRibbed[k] : a.m_metalFStar6mRibbedAnl[k];
+            rho = v.rho6mRibbed[k];
+            top = v.fStarTopRibbed[k];
+            at6 = v.fStar6mRibbed[k];
         }
         m_lineBCount = 5;
         m_lineB[0] = ratio(rho);
         m_lineB[2] = top;
         m_lineB[3] = at6;
-        m_lineB[4] = dsn ? a.m_metalAlpha[k] : a.m_metalAlphaAnl[k];
+        m_lineB[4] = v.metalAlpha[k];
     }
     m_productName = fw::Utf8ToLatin1(a.m_reinfProductName[k]);
     if (m_productName.size() > kFieldLimit) m_productName.resize(kFieldLimit);

@@ -1,5 +1,7 @@
 #include "framework/core/Format.h"
 
+#include "framework/core/Text.h"
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -33,20 +35,13 @@ private:
     locale_t m_previous;
 };
 
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
 bool ParseNumber(std::string_view text, double& value)
 {
-    text = Trimmed(text);
+    text = TrimBlanks(text);
     // A leading '+' is a number as the user means it; from_chars wants none.
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
@@ -62,7 +57,7 @@ bool ParseNumber(std::string_view text, double& value)
 
 bool ParsePlainDecimal(std::string_view text, double& value, int& decimals)
 {
-    text = Trimmed(text);
+    text = TrimBlanks(text);
     std::string_view body = text;
     if (!body.empty() && (body.front() == '-' || body.front() == '+')) body.remove_prefix(1);
     const std::size_t point = body.find('.');

@@ -18,9 +18,12 @@ namespace fw {
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string FormatV(const char* fmt, std::va_list args) __attribute__((format(printf, 1, 0)));
 
-// A number as the program writes it, read with '.' whatever the locale:
-// blanks around it, an optional sign, digits with an optional fraction and
-// exponent. False for anything else and for a value that is not finite.
+// A number as the program writes it and the user types it, read with '.'
+// whatever the locale: blanks, tabs and line ends around it, a sign, digits
+// with an optional fraction and exponent. False for anything else (a comma,
+// hex, trailing text) and for a value that is not finite, so that "inf"
+// and "nan" typed into a field are no numbers. `value` is left as it was
+// when false.
 bool ParseNumber(std::string_view text, double& value);
 
 // The number a value shows as with `decimals` decimals ("%.2f" of it, read

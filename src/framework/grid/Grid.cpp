@@ -477,7 +477,21 @@ void Grid::RefuseCell(int col, int row)
         m_reported.refused = true;
         return;
     }
+    if (!m_pending.active && InRange(col, row))
+        m_pending = PendingEdit{true, col, ResolveRow(row), CellText(col, row), CellNumber(col, row)};
     if (m_takeFocus) m_takeFocus();
+}
+
+bool Grid::HasPendingChange() const
+{
+    return m_pending.active && CellText(m_pending.col, m_pending.row) != m_pending.before;
+}
+
+void Grid::RefuseAsTyped(int col, int row, std::string_view before, std::optional<double> beforeNumber)
+{
+    if (!InRange(col, row)) return;
+    m_pending = PendingEdit{true, col, ResolveRow(row), std::string(before), beforeNumber};
+    RefuseCell(col, row);
 }
 
 bool Grid::RefuseReportedChange()
@@ -707,6 +721,16 @@ TypedCell ReadTypedCell(const Grid& g, int col, int row)
     cell.number = !cell.blank && ParseNumber(text, cell.value);
     if (!cell.number) cell.value = 0.0;
     return cell;
+}
+
+std::string CellNumberPrompt(std::string_view cell)
+{
+    return FormatMessage("Enter a number for %1.", {cell});
+}
+
+std::string CellRangePrompt(std::string_view least, std::string_view most, std::string_view cell)
+{
+    return FormatMessage("Enter a number between %1 and %2 for %3.", {least, most, cell});
 }
 
 } // namespace fw

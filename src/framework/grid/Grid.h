@@ -197,12 +197,22 @@ public:
     // the cell holds. Called by a change handler, whatever was leaving the
     // cell (Enter, Tab, a click on another cell or control, the dialog's
     // focus moving on) goes no further; called by a check at OK, the table
-    // takes the focus from the button.
+    // takes the focus from the button, and the cell is one being typed
+    // into, as after a refusal as it is left: Escape puts it back (it holds
+    // what it held) and keeps the dialog, rather than cancel all the user
+    // typed; the next Escape is the dialog's.
     void RefuseCell(int col, int row);
     // The dialog's focus given back to the table while its change handler
     // runs: the change is refused, as RefuseCell refuses it. False when no
     // change is being reported.
     bool RefuseReportedChange();
+    // The program has put the cell's text there in the user's stead (OK
+    // raising a value that may not fall) and puts the keys on it, as
+    // RefuseCell does: the cell is one being typed into that held `before`
+    // (and the number under it), so that Escape gives it back and the
+    // dialog stays open, and leaving the cell reports its change as
+    // typing would.
+    void RefuseAsTyped(int col, int row, std::string_view before, std::optional<double> beforeNumber);
     // How the table takes its dialog's focus (set by the control that owns it).
     void SetFocusHandler(std::function<void()> handler) { m_takeFocus = std::move(handler); }
     // How the change handler is run as a cell is left (set by the control
@@ -214,7 +224,8 @@ public:
     // see Click). False, and nothing reported, when the cell is not a
     // button cell of a data row.
     bool PressButton(int col, int row);
-    bool HasPendingChange() const { return m_pending.active; }
+    // Whether a cell is being typed into with a text other than it had.
+    bool HasPendingChange() const;
     // Escape in a cell being typed into, as in a spreadsheet: the cell
     // gets back what it held before (the number under its text too), no
     // change is reported, and the user stays on it. False when no cell is
@@ -409,5 +420,12 @@ struct TypedCell {
     double value = 0.0;
 };
 TypedCell ReadTypedCell(const Grid& g, int col, int row);
+
+// The words with which a table refuses a cell, the cell named as the user
+// reads it ("CRcr in row #2", "X of point #3 of the first layer"): "Enter a
+// number for <cell>." and "Enter a number between <least> and <most> for
+// <cell>.", the bounds written as the table writes them.
+std::string CellNumberPrompt(std::string_view cell);
+std::string CellRangePrompt(std::string_view least, std::string_view most, std::string_view cell);
 
 } // namespace fw

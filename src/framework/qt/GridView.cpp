@@ -635,24 +635,39 @@ std::vector<int> GridView::ColumnPixels() const
         }
         return px;
     }
-    std::vector<int> need(static_cast<size_t>(cols), 0);
+    std::vector<int> heading(static_cast<size_t>(cols), 0);
     for (const HeaderCell& cell : cells) {
         if (cell.cols != 1) continue;
         for (const QString& w : cell.text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
-            need[static_cast<size_t>(cell.col)] = std::max(need[static_cast<size_t>(cell.col)], fm.horizontalAdvance(w) + kCellMarginX + 2);
+            heading[static_cast<size_t>(cell.col)] = std::max(heading[static_cast<size_t>(cell.col)], fm.horizontalAdvance(w) + kCellMarginX + 2);
     }
+    std::vector<int> need = heading;
     for (int r = 1; r <= m_grid->MaxRows(); ++r)
         for (int c = 0; c < cols; ++c)
             if (px[static_cast<size_t>(c)] > 0)
                 need[static_cast<size_t>(c)] = std::max(need[static_cast<size_t>(c)], OneLinePixels(font(), ToQString(m_grid->DisplayText(c, r))));
-    int slack = 0;
-    for (int c = 0; c < cols; ++c) slack += std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
-    if (slack <= 0) return px;
-    const double share = std::min(1.0, double(total - room) / slack);
-    for (int c = 0; c < cols; ++c) {
-        const int spare = std::max(0, px[static_cast<size_t>(c)] - need[static_cast<size_t>(c)]);
-        px[static_cast<size_t>(c)] -= static_cast<int>(std::ceil(spare * share));
-    }
+    // Columns give back what they can, down to `least`, in proportion to it.
+    const auto giveBack = [&px, cols](const std::vector<int>& least, int excess) {
+        int slack = 0;
+        for (int c = 0; c < cols; ++c) slack += std::max(0, px[static_cast<size_t>(c)] - least[static_cast<size_t>(c)]);
+        if (slack <= 0 || excess <= 0) return;
+        const double share = std::min(1.0, double(excess) / slack);
+        for (int c = 0; c < cols; ++c) {
+            const int spare = std::max(0, px[static_cast<size_t>(c)] - least[static_cast<size_t>(c)]);
+            px[static_cast<size_t>(c)] -= static_cast<int>(std::ceil(spare * share));
+        }
+    };
+    giveBack(need, total - room);
+    // Still too wide for its window: a column the user types into gives up
+    // room to its heading's words rather than push another one out of sight
+    // (a normal load of 5000000 hid the strength beside it); a number too
+    // long for it is cut, and shown whole in its tooltip and its editor.
+    total = 0;
+    for (int w : px) total += w;
+    std::vector<int> least = need;
+    for (int c = 0; c < cols; ++c)
+        if (m_grid->TypesInto(c, 1)) least[static_cast<size_t>(c)] = heading[static_cast<size_t>(c)];
+    giveBack(least, total - room);
     return px;
 }
 

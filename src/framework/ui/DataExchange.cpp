@@ -3,6 +3,7 @@
 #include "framework/ui/DialogProbe.h"
 
 #include "framework/core/Format.h"
+#include "framework/core/Text.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/MessageBox.h"
@@ -22,16 +23,6 @@ constexpr std::string_view kNumberBetween = "Enter a number between %1 and %2.";
 constexpr std::string_view kIntegerBetween = "Enter an integer between %1 and %2.";
 constexpr std::string_view kMaxChars = "Enter no more than %1 characters.";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The text without the blanks and tabs around it.
-std::string_view Trimmed(const std::string& text)
-{
-    std::string_view s = text;
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 } // namespace
 
 bool Reachable(const Control& c) { return c.IsWindowEnabled() && c.IsWindowVisible() && c.Owner().IsWindowVisible(); }
@@ -177,7 +168,7 @@ std::string FieldText(double value)
     for (int significant = 1; significant <= kExactUpTo; ++significant) {
         std::string text = Fixed(value, significant);
         double read = 0.0;
-        if (ParseDouble(text, read) && Within(value, read)) return text;
+        if (ParseNumber(text, read) && Within(value, read)) return text;
     }
     return Fixed(value, kSignificant);
 }
@@ -187,7 +178,7 @@ double ShownValue(double value)
     double text = 0.0;
     if (value == 0.0) return 0.0; // "0", for -0 too
     if (!ShortDecimal(value, kExactUpTo).empty()) return value; // its text reads back as itself
-    if (!std::isfinite(value) || !ParseDouble(FieldText(value), text)) return value;
+    if (!std::isfinite(value) || !ParseNumber(FieldText(value), text)) return value;
     return Within(value, text) ? text : value;
 }
 
@@ -204,26 +195,12 @@ bool ReadNumber(const Control& control, double& value)
         value = ShownValue(*shown);
         return true;
     }
-    return ParseDouble(control.GetWindowText(), value);
-}
-
-bool ParseDouble(const std::string& text, double& value)
-{
-    std::string_view s = Trimmed(text);
-    if (s.empty()) return false;
-    // A leading '+' is a number as the user means it; from_chars wants none.
-    std::string_view digits = s.front() == '+' ? s.substr(1) : s;
-    if (digits.empty() || (digits.front() == '-' && s.front() == '+')) return false;
-    double v = 0;
-    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(v)) return false;
-    value = v;
-    return true;
+    return ParseNumber(control.GetWindowText(), value);
 }
 
 bool ParseInt(const std::string& text, int& value)
 {
-    std::string_view s = Trimmed(text);
+    std::string_view s = TrimBlanks(text);
     std::string_view digits = !s.empty() && s.front() == '+' ? s.substr(1) : s;
     if (digits.empty() || (digits.front() == '-' && s.front() == '+')) return false;
     int v = 0;

@@ -178,8 +178,7 @@ bool ReadNumber(const Control& control, double& value);
 // The range prompt of DDV_MinMaxDouble, for checks of values outside an
 // edit (grid cells, a rule the range of an edit cannot say).
 std::string NumberBetweenPrompt(double minValue, double maxValue);
-// Reads a whole text as a number, blanks around it allowed.
-bool ParseDouble(const std::string& text, double& value);
+// Reads a whole text as an integer, blanks and tabs around it allowed.
 bool ParseInt(const std::string& text, int& value);
 
 } // namespace fw

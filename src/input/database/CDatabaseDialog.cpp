@@ -2,6 +2,7 @@
 
 #include "framework/core/Format.h"
 #include "framework/grid/CSpread_7065.h"
+#include "framework/grid/Grid.h"
 #include "framework/ui/Control.h"
 #include "framework/ui/DataExchange.h"
 #include "framework/ui/DialogRegistry.h"
@@ -243,9 +244,9 @@ bool CDatabaseDialog::ReadGridBack(bool refuse)
             // A blank cell reads 0 in every row; a text that is no number is refused.
             const std::string text = sp.GetValue();
             double value = 0.0;
-            if (text.find_first_not_of(" \t") != std::string::npos && !fw::ParseDouble(text, value)) {
+            if (text.find_first_not_of(" \t") != std::string::npos && !fw::ParseNumber(text, value)) {
                 if (!refuse) continue;
-                fw::AfxMessageBox(fw::Format("Enter a number for %s of data line #%d.", column.shortName, r),
+                fw::AfxMessageBox(fw::CellNumberPrompt(fw::Format("%s of data line #%d", column.shortName, r)),
                                   fw::MB_OK | fw::MB_ICONEXCLAMATION);
                 sp.Grid().RefuseCell(col, r);
                 return false;

@@ -148,7 +148,7 @@ void CEmbedment::OnDefault()
     default: break;
     }
     double e = 0.0;
-    fw::ParseDouble(fw::Format("%.2f", m_height / n), e);
+    fw::ParseNumber(fw::Format("%.2f", m_height / n), e);
     // An abutment stands at least 0.5 m deep.
     const double least = 0.5 * FactorOf(input::Quantity::Length);
     if (m_frontSlopeKind == FRONT_HORIZONTAL_ABUTMENT && e < least) e = least;

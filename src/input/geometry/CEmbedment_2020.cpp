@@ -254,7 +254,7 @@ void CEmbedment_2020::OnDefault()
 {
     UpdateDataQuietly();
     double e = 0.0;
-    fw::ParseDouble(fw::Format("%.2f", m_height / 19.0), e);
+    fw::ParseNumber(fw::Format("%.2f", m_height / 19.0), e);
     m_e = e;
     m_hs = m_height;
     m_e1 = 0.0;

@@ -2,6 +2,7 @@
 
 #include "input/interaction/CInterParmMetalShow.h"
 
+#include "engine/InteractionValues.h"
 #include "framework/ui/Braces.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
@@ -87,23 +88,24 @@ bool CInterParmMetalShow::OnInitDialog()
 
     const bool strip = app.m_reinforcementKind == REINF_METAL_STRIP;
     // The set of the current kind, the one the run read, in either mode.
+    const engine::InteractionValues v = engine::InteractionValuesInForce(app, analysis);
     const double *rhoTop, *rho6m, *fTop, *f6m;
-    const double* alpha = analysis ? app.m_metalAlphaAnl : app.m_metalAlpha;
+    const double* alpha = v.metalAlpha;
     if (strip && app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-        rhoTop = analysis ? app.m_metalRhoTopSmoothAnl : app.m_metalRhoTopSmooth;
-        rho6m = analysis ? app.m_metalRho6mSmoothAnl : app.m_metalRho6mSmooth;
-        fTop = analysis ? app.m_metalFStarTopSmoothAnl : app.m_metalFStarTopSmooth;
-        f6m = analysis ? app.m_metalFStar6mSmoothAnl : app.m_metalFStar6mSmooth;
+        rhoTop = v.rhoTopSmooth;
+        rho6m = v.rho6mSmooth;
+        fTop = v.fStarTopSmooth;
+        f6m = v.fStar6mSmooth;
     } else if (strip) { // ribbed strips and the third strip kind
-        rhoTop = analysis ? app.m_metalRhoTopRibbedAnl : app.m_metalRhoTopRibbed;
-        rho6m = analysis ? app.m_metalRho6mRibbedAnl : app.m_metalRho6mRibbed;
-        fTop = analysis ? app.m_metalFStarTopRibbedAnl : app.m_metalFStarTopRibbed;
-        f6m = analysis ? app.m_metalFStar6mRibbedAnl : app.m_metalFStar6mRibbed;
+        rhoTop = v.rhoTopRibbed;
+        rho6m = v.rho6mRibbed;
+        fTop = v.fStarTopRibbed;
+        f6m = v.fStar6mRibbed;
     } else {
-        rhoTop = analysis ? app.m_metalRhoTopMatsAnl : app.m_metalRhoTopMats;
-        rho6m = analysis ? app.m_metalRho6mMatsAnl : app.m_metalRho6mMats;
-        fTop = analysis ? app.m_metalFStarTopMatsAnl : app.m_metalFStarTopMats;
-        f6m = analysis ? app.m_metalFStar6mMatsAnl : app.m_metalFStar6mMats;
+        rhoTop = v.rhoTopMats;
+        rho6m = v.rho6mMats;
+        fTop = v.fStarTopMats;
+        f6m = v.fStar6mMats;
     }
     const int n = (analysis ? app.m_metalLastTypeAnl : app.m_metalLastType) + 1;
     for (int k = 0; k < 5; ++k) {

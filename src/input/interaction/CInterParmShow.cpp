@@ -2,6 +2,7 @@
 
 #include "input/interaction/CInterParmShow.h"
 
+#include "engine/InteractionValues.h"
 #include "framework/ui/Braces.h"
 #include "framework/core/Format.h"
 #include "framework/ui/DataExchange.h"
@@ -65,10 +66,12 @@ bool CInterParmShow::OnInitDialog()
 {
     const CQzApp& app = theApp();
     const bool analysis = m_variant == Variant::Analysis;
+    // What the run computes with: the defaults when the user chose them.
+    const engine::InteractionValues v = engine::InteractionValuesInForce(app, analysis);
     SetDlgItemText(input::kDialogIdLabel, analysis ? "IDD_INTER_PARM_SHOW_A" : "IDD_INTER_PARM_SHOW");
-    const double* rho = analysis ? app.m_geosynRhoAnl : app.m_geosynRho;
-    const double* ci = analysis ? app.m_geosynFStarCoefAnl : app.m_geosynFStarCoef;
-    const double* alpha = analysis ? app.m_geosynAlphaAnl : app.m_geosynAlpha;
+    const double* rho = v.geosynRho;
+    const double* ci = v.geosynFStarCoef;
+    const double* alpha = v.geosynAlpha;
     const int n = (analysis ? app.m_geoLastTypeAnl : app.m_geoLastType) + 1;
     for (int k = 0; k < 5; ++k) {
         const bool shown = k == 0 || k + 1 <= n;

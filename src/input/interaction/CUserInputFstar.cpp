@@ -299,7 +299,7 @@ int CUserInputFstar::ReadValues()
             m_layerFstar[r - 1] = *shown;
         else if (text.find_first_not_of(" \t") == std::string::npos)
             m_layerFstar[r - 1] = 0.0; // an empty value reads as 0, which the range check refuses
-        else if (fw::ParseDouble(text, v))
+        else if (fw::ParseNumber(text, v))
             m_layerFstar[r - 1] = v;
         else if (!bad)
             bad = r;
@@ -373,7 +373,7 @@ std::vector<fw::FieldCheck> CUserInputFstar::Checks()
     std::vector<fw::FieldCheck> checks;
     // A cell whose text reads as no number, as OK read the table.
     fw::FieldCheck unread{kGrid, [this] { return m_unreadRow != 0; },
-                          fw::TellText(fw::Format("Enter a number for the experimental value of layer #%d.", m_unreadRow))};
+                          fw::TellText(fw::CellNumberPrompt(fw::Format("the experimental value of layer #%d", m_unreadRow)))};
     unread.col = 3;
     unread.row = m_unreadRow;
     checks.push_back(std::move(unread));

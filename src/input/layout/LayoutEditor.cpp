@@ -635,15 +635,15 @@ std::vector<fw::FieldCheck> LayoutEditor::CellChecks(int onlyCol, int onlyRow)
             if (!cell.number) {
                 // A blank cell of a row that holds a layer is no number either.
                 if (cell.blank && !holdsLayer) continue;
-                tell = TellExclamation(fw::Format("Enter a number for %s of layer #%d.", FieldName(f), r));
+                tell = TellExclamation(fw::CellNumberPrompt(fw::Format("%s of layer #%d", FieldName(f), r)));
             } else if (f == LayerField::Elevation && cell.value < 0.0) {
                 tell = Policing([r, z = cell.value](CPolicing& p) { p.SetError168(r, z); });
             } else if (f == LayerField::Rc && !(cell.value >= kRcMin && cell.value <= kRcMax)) {
-                tell = TellExclamation(fw::FormatMessage("Enter a number between %1 and %2 for the coverage ratio of layer #%3.",
-                                                         {fw::FormatDouble(kRcMin), fw::FormatDouble(kRcMax), layer}));
+                tell = TellExclamation(fw::CellRangePrompt(fw::FormatDouble(kRcMin), fw::FormatDouble(kRcMax),
+                                                           "the coverage ratio of layer #" + layer));
             } else if (f == LayerField::Length && cell.value > longest) {
-                tell = TellExclamation(fw::FormatMessage("Enter a number between %1 and %2 (50 x Hd) for the length of layer #%3.",
-                                                         {"0", fw::Format("%.2f", longest), layer}));
+                tell = TellExclamation(
+                    fw::CellRangePrompt("0", fw::Format("%.2f (50 x Hd)", longest), "the length of layer #" + layer));
             } else {
                 continue;
             }

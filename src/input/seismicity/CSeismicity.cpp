@@ -208,16 +208,14 @@ bool CSeismicity::OnInitDialog()
 }
 
 // Enables what the static-only box leaves to the user; under NCMA the
-// analysis twin holds F* at 100.
+// analysis twin shows F* as choosing NCMA holds it (whole, 100 %) and
+// keeps it from the user.
 void CSeismicity::ApplySwitch()
 {
     const bool seismic = m_notApplicable == 0;
     for (int id : kSeismicInputs) EnableControl(id, seismic);
     for (int id : kRefreshControls) EnableControl(id, seismic);
-    if (NcmaF()) {
-        EnableControl(1242, false);
-        m_fstar = 100.0;
-    }
+    if (NcmaF()) EnableControl(1242, false);
 }
 
 void CSeismicity::RefreshDisplay(const double* displacementOverride)

@@ -378,10 +378,9 @@ std::string CTerrainStratum::CellRefusal(int col, int row) const
     // the stratum whose table it is.
     const std::string cell = fw::Format("%s of point #%d of %s", col == 1 ? "X" : "Y", row, TableName(m_stratum));
     const fw::TypedCell typed = fw::ReadTypedCell(g, col, row);
-    if (!typed.number) return "Enter a number for " + cell + ".";
+    if (!typed.number) return fw::CellNumberPrompt(cell);
     if (typed.value >= range.lo && typed.value <= range.hi) return {};
-    return fw::FormatMessage("Enter a number between %1 and %2 for %3.",
-                             {fw::Format("%.0f", range.lo), fw::Format("%.0f", range.hi), cell});
+    return fw::CellRangePrompt(fw::Format("%.0f", range.lo), fw::Format("%.0f", range.hi), cell);
 }
 
 void CTerrainStratum::ReadRows()

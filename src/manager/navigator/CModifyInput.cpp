@@ -284,9 +284,8 @@ void CModifyInput::OnSimplifiedMethod()
     m_internalMethodRadio = INTERNAL_SIMPLIFIED;
     app.m_internalMethod = INTERNAL_SIMPLIFIED;
     ShowControl(kIdCgmOption, false);
-    app.m_cgmOption = CGM_OPTION_A;
-    m_cgmOptionCaption = "Selected Option A";
     DeriveFromChoices(app);
+    m_cgmOptionCaption = CgmOptionCaption();
     UpdateData(false);
 }
 
@@ -296,14 +295,9 @@ void CModifyInput::OnCoherentGravityMethod()
     OpenChain(Route(navigator::NavButton::CoherentGravityMethod));
     m_internalMethodRadio = INTERNAL_COHERENT_GRAVITY;
     app.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
-    if (app.m_designMethod == METHOD_AASHTO_2017) {
-        m_cgmOptionCaption = CgmOptionCaption();
-        ShowControl(kIdCgmOption, true);
-    } else {
-        app.m_cgmOption = CGM_OPTION_A;
-        ShowControl(kIdCgmOption, false);
-    }
+    ShowControl(kIdCgmOption, app.m_designMethod == METHOD_AASHTO_2017);
     DeriveFromChoices(app);
+    m_cgmOptionCaption = CgmOptionCaption();
     UpdateData(false);
 }
 

@@ -162,6 +162,9 @@ void CStartRun::TellRunRefusal(const std::function<void()>& show, int row, const
 
 bool CStartRun::RunSequence()
 {
+    // No result of an earlier run outlives this one; a run refused before
+    // its driver starts gives the project back as it found it.
+    App().ClearRunResults();
     if (!RunPreliminarySteps()) return false;
     return App().m_mode == MODE_DESIGN ? RunDesignMode() : RunAnalysisMode();
 }
@@ -197,14 +200,6 @@ bool CStartRun::RunPreliminarySteps()
     m_layoutCapped = 0;
     m_layoutStopped = 0;
 
-    const bool roadwayMethod = m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002 ||
-                               m_methodChoice == METHOD_AASHTO_2007 || m_methodChoice == METHOD_FHWA_NHI_10_024;
-    if (app.m_depthFromRoadway == 1 && roadwayMethod && metalChoice && app.m_geometryKind == GEOMETRY_COMPLEX &&
-        app.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT && app.m_abutFoundation == ABUT_ON_SPREAD_FOOTING)
-        app.m_runDepthOffset = app.m_abutHPrime;
-    else
-        app.m_runDepthOffset = 0.0;
-
     const bool methodUpTo4 = m_methodChoice >= METHOD_AASHTO_98 && m_methodChoice <= METHOD_FHWA_NHI_10_024;
     if (app.m_interactionValueSource == INTERACTION_EXPERIMENTAL_FSTAR && (app.m_mode == MODE_DESIGN || methodUpTo4)) {
         CPolicing msg(parent);
@@ -212,9 +207,6 @@ bool CStartRun::RunPreliminarySteps()
         TellRunRefusal([&msg] { msg.DoModal(); });
         return false;
     }
-
-    app.m_externalDeltaUserSpecified = methodUpTo4 ? 0 : 1;
-    if (app.m_productDatabaseUsed > 1) app.m_productDatabaseUsed = 0;
 
     if ((m_methodChoice == METHOD_AASHTO_98 || m_methodChoice == METHOD_AASHTO_2002) && metalChoice &&
         app.m_internalMethod == INTERNAL_COHERENT_GRAVITY) {
@@ -421,6 +413,8 @@ bool CStartRun::ReadAndTell(When when)
         } else if (c.kind == sizes::ValueKind::Choice) {
             shown.push_back(code(c.field, c.was, c.now));
             continue;
+        } else if (c.kind == sizes::ValueKind::Ratio) {
+            unit = Unit::Given;
         }
         shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, ""});
     }
@@ -645,6 +639,13 @@ bool CStartRun::RefuseLayout()
     if (app.m_mode == MODE_DESIGN && app.m_spacingOption == SPACING_OPTIMAL_SINGLE && m_layoutStopped == 1)
         return true;
     if (m_layoutRefusal.empty()) return false;
+    // A layer's height is changed in its row of the layout table.
+    if (m_layoutRefusalLayer > 0)
+        if (std::optional<run::RefusalPlace> place = run::PlaceOfLayerHeight(m_reading->found, m_layoutRefusalLayer)) {
+            if (policing::TellAtPlace(m_layoutRefusal, {run::PlaceLine(*place), run::CanGoTo(*place), ""}) && !m_placeToGo)
+                m_placeToGo = place;
+            return true;
+        }
     ShowPlainWarning(m_layoutRefusal);
     return true;
 }

@@ -82,12 +82,10 @@ public:
     // as the run found it.
     std::optional<run::RefusalPlace> m_placeToGo;
 
-    // Default interaction coefficients (the DESIGN set or the ANALYSIS set)
-    // from the friction angle and the reinforcement data.
-    void SetDefaultInteractionCoefficients(bool analysisSet);
-
-    // Why the last layer set-up gave no run; empty when it did.
+    // Why the last layer set-up gave no run; empty when it did. The layer
+    // whose height it refuses (its row in the layout table), 0 for none.
     std::string m_layoutRefusal;
+    int m_layoutRefusalLayer = 0;
 
     // The DESIGN re-check loop ends when no check asks for longer layers;
     // as a backstop to the engine's own bounds it ends after this many

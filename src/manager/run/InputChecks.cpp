@@ -12,6 +12,7 @@
 #include "manager/run/CStartRun.h"
 
 #include "engine/DesignStateFunctions.h"
+#include "engine/EngineKinds.h"
 #include "engine/SizeBounds.h"
 #include "messages/CPolicing.h"
 #include "messages/CPolicingLarge.h"
@@ -225,7 +226,7 @@ double BetaLimit(const CheckView& v)
 
 bool DeltaAbove(const CheckView& v, double share)
 {
-    return v.app.m_externalDeltaUserSpecified == 1 &&
+    return engine::UsesUserDelta(v.app) &&
            (v.app.m_externalDelta > share * v.app.m_phiReinforced || v.app.m_externalDelta > share * v.app.m_phiRetained);
 }
 
@@ -504,14 +505,17 @@ const InputCheck kInputChecks[] = {
      [](CheckView& v) { return Show(v, &CPolicing::SetError193); }},
     {34, Rule::Corrects, [](const CheckView&) { return true; },
      [](CheckView& v) {
+         // The soil RF stays as stored: a run writes nothing the file keeps
+         // but what it computes (check 35 reads an RF below 0.01 as 1.3).
          if (v.app.m_globalMethod > GLOBAL_METHOD_DEMO82_MODIFIED) v.app.m_globalMethod = GLOBAL_METHOD_DEMO82;
-         if (v.app.m_globalSoilRF < 0.01) v.app.m_globalSoilRF = 1.3;
          if (v.design && v.app.m_fsCompoundSeismic < 1.0) v.app.m_fsCompoundSeismic = 1.1;
          return 0;
      }},
     {35, Rule::Fails,
      [](const CheckView& v) {
-         return v.app.m_globalMethod == GLOBAL_METHOD_DEMO82_MODIFIED && v.app.m_globalSoilRF < 1.0;
+         // An RF below 0.01 is none: its dialog takes the default 1.3 for it.
+         const double rf = v.app.m_globalSoilRF;
+         return v.app.m_globalMethod == GLOBAL_METHOD_DEMO82_MODIFIED && rf >= 0.01 && rf < 1.0;
      },
      [](CheckView& v) { return Show(v, &CPolicing::SetError194); }},
     {36, Rule::Informs,

@@ -145,6 +145,15 @@ std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, i
     return std::nullopt;
 }
 
+std::optional<RefusalPlace> PlaceOfLayerHeight(std::span<const DialogFound> found, int row)
+{
+    // Where a layer above the crest is mended: its height in the table.
+    constexpr int kLayerAboveCrest = 116;
+    std::optional<RefusalPlace> place = PlaceOfRefusal(found, kLayerAboveCrest, row);
+    if (place) place->number = 0;
+    return place;
+}
+
 RefusalPlace PlaceOfField(int number, std::string_view dialog, int control, std::string_view field,
                           std::optional<fw::OpenedByName> opened, int col, int row)
 {

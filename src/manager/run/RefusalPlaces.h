@@ -61,6 +61,11 @@ struct DialogFound {
 // A field of a table's row ("Elevation of layer #%1") names row `row`.
 std::optional<RefusalPlace> PlaceOfRefusal(std::span<const DialogFound> found, int number, int row = 0);
 
+// The height of layer `row` in the layout table the project reaches, for
+// a check of the run's own that names a layer; nothing when the reading
+// `found` found no layout table.
+std::optional<RefusalPlace> PlaceOfLayerHeight(std::span<const DialogFound> found, int row);
+
 // The place a dialog's own refusal names: `field` of the dialog titled
 // `dialog`, opened as the reading found it `opened`, and how the user opens
 // it when the table knows that dialog.

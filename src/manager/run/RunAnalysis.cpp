@@ -21,9 +21,8 @@ void CStartRun::RunAnalysis(int trafficPass)
     app.m_designRunLengths = 0;
     m_lengthAtHalfDistance = 0;
     ClearBoundReports();
-    if (app.m_ncmaActive == 1) app.m_liveLoadTmaxOption = LIVE_TMAX_ALL;
-
-    SetDefaultInteractionCoefficients(true);
+    // NCMA takes all of the live load in Tmax: the start of the run has
+    // brought the hidden choice back to it (ValuesBeyondReach.h).
 
     // The run's lengths are the given ones.
     double* G = IsMetalReinforcement(app.m_reinforcementKind) ? app.m_metalLayerLengthAnl : app.m_geoLayerLengthAnl;

@@ -1,7 +1,8 @@
-// The DESIGN driver: default interaction coefficients, the length searches
-// and internal computations, the lengths of the layers (in the clusters of
-// a trapezoidal wall), the back-to-back cap, the re-check of the designed
-// layout and the tier check of superimposed walls.
+// The DESIGN driver: the length searches and internal computations, the
+// lengths of the layers (in the clusters of a trapezoidal wall), the
+// back-to-back cap, the re-check of the designed layout and the tier check
+// of superimposed walls. The default interaction values are derived where
+// they are read (engine/InteractionValues.h).
 
 #include "manager/run/CStartRun.h"
 
@@ -18,44 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// Three decimals kept by truncation toward zero.
-double T3(double x) { return std::trunc(x * 1000.0) * 0.001; }
-
-double AtanDegrees(double x) { return std::atan(x) / kDegToRad; }
-
-// One set of interaction arrays (DESIGN or ANALYSIS), five entries each.
-struct InteractionSet {
-    double* geosynAlpha;
-    double* geosynFStarCoef;
-    double* geosynRho;
-    double* metalAlpha;
-    double* fStarTopMats;
-    double* fStar6mMats;
-    double* rhoTopMats;
-    double* rho6mMats;
-    double* fStarTopSmooth;
-    double* fStar6mSmooth;
-    double* rhoTopSmooth;
-    double* rho6mSmooth;
-    double* fStarTopRibbed;
-    double* fStar6mRibbed;
-    double* rhoTopRibbed;
-    double* rho6mRibbed;
-};
-
-InteractionSet SetOf(CQzApp& a, bool analysis)
-{
-    if (analysis)
-        return {a.m_geosynAlphaAnl,        a.m_geosynFStarCoefAnl,    a.m_geosynRhoAnl,         a.m_metalAlphaAnl,
-                a.m_metalFStarTopMatsAnl,  a.m_metalFStar6mMatsAnl,   a.m_metalRhoTopMatsAnl,   a.m_metalRho6mMatsAnl,
-                a.m_metalFStarTopSmoothAnl, a.m_metalFStar6mSmoothAnl, a.m_metalRhoTopSmoothAnl, a.m_metalRho6mSmoothAnl,
-                a.m_metalFStarTopRibbedAnl, a.m_metalFStar6mRibbedAnl, a.m_metalRhoTopRibbedAnl, a.m_metalRho6mRibbedAnl};
-    return {a.m_geosynAlpha,        a.m_geosynFStarCoef,    a.m_geosynRho,         a.m_metalAlpha,
-            a.m_metalFStarTopMats,  a.m_metalFStar6mMats,   a.m_metalRhoTopMats,   a.m_metalRho6mMats,
-            a.m_metalFStarTopSmooth, a.m_metalFStar6mSmooth, a.m_metalRhoTopSmooth, a.m_metalRho6mSmooth,
-            a.m_metalFStarTopRibbed, a.m_metalFStar6mRibbed, a.m_metalRhoTopRibbed, a.m_metalRho6mRibbed};
-}
 
 bool IsTrapezoidal(const CQzApp& app)
 {
@@ -95,56 +58,6 @@ bool KeepTrapezoidalClusters(const CQzApp& app, const double* z, double* L, int 
 
 } // namespace
 
-void CStartRun::SetDefaultInteractionCoefficients(bool analysisSet)
-{
-    CQzApp& app = App();
-    if (app.m_interactionValueSource != INTERACTION_DEFAULT_VALUES) return;
-    const InteractionSet s = SetOf(app, analysisSet);
-    const double phi = app.m_phiReinforced;
-    const double tanPhi = std::tan(phi * kDegToRad);
-    for (int k = 0; k < 5; ++k) {
-        switch (app.m_reinforcementKind) {
-        case REINF_GEOGRID: {
-            const double cf =
-                app.m_designMethod == METHOD_AASHTO_98 || app.m_designMethod == METHOD_NCMA_1997 ? 0.8 : 0.667;
-            s.geosynAlpha[k] = 0.8;
-            s.geosynFStarCoef[k] = cf;
-            s.geosynRho[k] = AtanDegrees(cf * tanPhi);
-            break;
-        }
-        case REINF_GEOTEXTILE:
-            s.geosynAlpha[k] = 0.6;
-            s.geosynFStarCoef[k] = 0.667;
-            s.geosynRho[k] = AtanDegrees(0.667 * tanPhi);
-            break;
-        case REINF_METAL_MAT: {
-            const double t = app.m_matThicknessT[k];    // mm
-            const double st = app.m_matBarSpacingSt[k]; // mm
-            s.metalAlpha[k] = 1.0;
-            s.fStarTopMats[k] = T3(20.0 * t / st);
-            s.fStar6mMats[k] = T3(10.0 * t / st);
-            s.rhoTopMats[k] = 20.0 * t / tanPhi >= st ? T3(AtanDegrees(s.fStarTopMats[k])) : T3(phi);
-            s.rho6mMats[k] = 10.0 * t / tanPhi >= st ? T3(AtanDegrees(s.fStar6mMats[k])) : T3(phi);
-            break;
-        }
-        case REINF_METAL_STRIP:
-            s.metalAlpha[k] = 1.0;
-            if (app.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-                s.fStarTopSmooth[k] = s.fStar6mSmooth[k] = T3(0.5 * tanPhi);
-                s.rhoTopSmooth[k] = s.rho6mSmooth[k] = T3(AtanDegrees(0.5 * tanPhi));
-            } else {
-                const double f0 = std::min(1.2 + std::log10(app.m_uniformityCu), 2.0);
-                s.fStarTopRibbed[k] = T3(f0);
-                s.fStar6mRibbed[k] = T3(tanPhi);
-                s.rhoTopRibbed[k] = T3(AtanDegrees(f0));
-                s.rho6mRibbed[k] = T3(phi);
-            }
-            break;
-        default: break;
-        }
-    }
-}
-
 void CStartRun::ClearBoundReports()
 {
     for (int i = 0; i < 100; ++i) {
@@ -173,8 +86,6 @@ void CStartRun::RunDesign()
     app.m_designRunLengths = 0;
     m_lengthAtHalfDistance = 0;
     ClearBoundReports();
-
-    SetDefaultInteractionCoefficients(false);
 
     m_minLengthRatio = app.m_minLNormalized;
     if (app.m_ncmaActive == 1) {

@@ -2,6 +2,7 @@
 
 #include "manager/run/CStartRun.h"
 
+#include "engine/LayerOrder.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -59,6 +60,7 @@ void CStartRun::SetUpRunLayout()
 {
     CQzApp& app = App();
     m_layoutRefusal.clear();
+    m_layoutRefusalLayer = 0;
     const double H = m_modelHeight;
     // The height divides the spacing and bounds every search of the run.
     if (!std::isfinite(H) || H <= 0.0) {
@@ -96,7 +98,11 @@ void CStartRun::SetUpRunLayout()
     int n = 0;
     double z[kMaxLayers] = {};
     double given[kMaxLayers] = {};
-    double spacing = m_runSpacing;
+    // The layers come from a list the user gives (not from a spacing).
+    const bool listed = !design || app.m_spacingOption != SPACING_EQUAL_SINGLE;
+    // Such a layout has no spacing: the run keeps a new project's, not the
+    // one an earlier run of an equally spaced layout found.
+    double spacing = EngineWorkingState().m_runSpacing;
     if (!design) {
         n = metal ? app.m_metalLayerCountAnl : app.m_geoLayerCountAnl;
         if (n < 1 || n > kMaxLayers) return refuseCount(n);
@@ -155,7 +161,20 @@ void CStartRun::SetUpRunLayout()
             if (tiers && i0 < 0 && z[i] > a2 - 0.01) i0 = i;
             if (tiers && i0 >= 0) z[i] = a2 + d + (i - i0) * spacing;
         }
-        m_runSpacing = spacing;
+    }
+    m_runSpacing = spacing;
+
+    // The layers the user gives are numbered from the bottom, each above
+    // the one below; every computation takes them so. Open and the start
+    // of a run put them in order, and the layout table refuses two at one
+    // height: a list that still is not is not run.
+    if (const int k = listed ? sizes::FirstLayerNotAboveItsLower(app, z, n) : 0) {
+        m_layoutRefusalLayer = k;
+        m_layoutRefusal = "Layer " + std::to_string(k) + " lies at " + LengthText(app, z[k - 1]) + ", no higher than layer " +
+                          std::to_string(k - 1) + " at " + LengthText(app, z[k - 2]) +
+                          ": the layers are numbered from the bottom, each above the one below it.  Change the height "
+                          "of the layer in the layout of the reinforcement before running KOLV.";
+        return;
     }
 
     m_runLayerCount = n;

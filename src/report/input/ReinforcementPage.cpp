@@ -2,6 +2,7 @@
 
 #include "engine/DesignStateFunctions.h"
 #include "engine/EngineKinds.h"
+#include "engine/InteractionValues.h"
 #include "report/CQzView.h"
 #include "report/input/InputPageKit.h"
 #include "state/CQzApp.h"
@@ -30,7 +31,7 @@ public:
     ReinforcementWriter(CQzView& view, fw::DC& dc)
         : a(view.App()), v(view), u(UnitTexts::Of(view)), page(dc), metal(IsMetalReinforcement(a.m_reinforcementKind))
     {
-        const double* coef = a.m_mode != MODE_DESIGN ? a.m_geosynFStarCoefAnl : a.m_geosynFStarCoef;
+        const double* coef = a.m_mode != MODE_DESIGN ? anl.geosynFStarCoef : dsn.geosynFStarCoef;
         for (int k = 0; k < 5; ++k) fStarAboveOne = fStarAboveOne || coef[k] > 1;
         depthNote = a.m_designMethod >= METHOD_AASHTO_2007 && a.m_designMethod <= METHOD_STIFFNESS_2020 && metal &&
                     a.m_geometryKind == GEOMETRY_COMPLEX && a.m_structureKind == STRUCTURE_BRIDGE_ABUTMENT &&
@@ -54,6 +55,9 @@ private:
     const UnitTexts u;
     InputPage page;
     const bool metal;
+    // The interaction values the run computes with, of either set.
+    const engine::InteractionValues dsn = engine::InteractionValuesInForce(a, false);
+    const engine::InteractionValues anl = engine::InteractionValuesInForce(a, true);
     bool fStarAboveOne = false, depthNote = false, twoColumns = false;
     std::function<bool(int)> present; // type #k is in use
 
@@ -144,14 +148,14 @@ private:
         if (a.m_ncmaActive != 0) {
             Row("Cds = tan(ro) / tan(Phi.reinforced)",
                 [&](int i) {
-                    return Num("%.2f", std::tan(a.m_geosynRhoAnl[i] * kDegToRad) /
+                    return Num("%.2f", std::tan(anl.geosynRho[i] * kDegToRad) /
                                            std::tan(a.m_phiReinforced * kDegToRad));
                 },
                 Absent::Empty);
-            Row("Ci", [&](int i) { return Num("%.2f", a.m_geosynFStarCoefAnl[i]); }, Absent::NA);
+            Row("Ci", [&](int i) { return Num("%.2f", anl.geosynFStarCoef[i]); }, Absent::NA);
             return;
         }
-        RhoRow(a.m_geosynRhoAnl);
+        RhoRow(anl.geosynRho);
         const bool experimental = a.m_interactionValueSource == INTERACTION_EXPERIMENTAL_FSTAR;
         page.Next();
         page.Text(600, fStarAboveOne  ? "Pullout resistance factor, F*  (Value in excess of 1.)"
@@ -159,9 +163,9 @@ private:
                                       : "Pullout resistance factor, F*");
         for (int k = 1; k <= 5; ++k) {
             if (!present(k)) page.Text(Col(k), "N/A");
-            else if (!experimental) FStarCell(k, a.m_geosynFStarCoefAnl[k - 1], 650);
+            else if (!experimental) FStarCell(k, anl.geosynFStarCoef[k - 1], 650);
         }
-        AlphaRow([&](int i) { return Num("%.1f", a.m_geosynAlphaAnl[i]); });
+        AlphaRow([&](int i) { return Num("%.1f", anl.geosynAlpha[i]); });
     }
 
     void RhoRow(const double* rho)
@@ -198,20 +202,20 @@ private:
             s.fy = a.m_metalTypeFyAnl;
             s.width = a.m_metalTypeWidthBAnl;
             s.ac = a.m_metalTypeAcAnl;
-            s.alpha = a.m_metalAlphaAnl;
-            s.rhoTop = mats ? a.m_metalRhoTopMatsAnl : Ribbed() ? a.m_metalRhoTopRibbedAnl : a.m_metalRhoTopSmoothAnl;
-            s.rho6 = mats ? a.m_metalRho6mMatsAnl : Ribbed() ? a.m_metalRho6mRibbedAnl : a.m_metalRho6mSmoothAnl;
-            s.fTop = mats ? a.m_metalFStarTopMatsAnl : Ribbed() ? a.m_metalFStarTopRibbedAnl : a.m_metalFStarTopSmoothAnl;
-            s.f6 = mats ? a.m_metalFStar6mMatsAnl : Ribbed() ? a.m_metalFStar6mRibbedAnl : a.m_metalFStar6mSmoothAnl;
+            s.alpha = anl.metalAlpha;
+            s.rhoTop = mats ? anl.rhoTopMats : Ribbed() ? anl.rhoTopRibbed : anl.rhoTopSmooth;
+            s.rho6 = mats ? anl.rho6mMats : Ribbed() ? anl.rho6mRibbed : anl.rho6mSmooth;
+            s.fTop = mats ? anl.fStarTopMats : Ribbed() ? anl.fStarTopRibbed : anl.fStarTopSmooth;
+            s.f6 = mats ? anl.fStar6mMats : Ribbed() ? anl.fStar6mRibbed : anl.fStar6mSmooth;
         } else {
             s.fy = a.m_metalTypeFy;
             s.width = a.m_metalTypeWidthB;
             s.ac = a.m_metalTypeAc;
-            s.alpha = a.m_metalAlpha;
-            s.rhoTop = mats ? a.m_metalRhoTopMats : Ribbed() ? a.m_metalRhoTopRibbed : a.m_metalRhoTopSmooth;
-            s.rho6 = mats ? a.m_metalRho6mMats : Ribbed() ? a.m_metalRho6mRibbed : a.m_metalRho6mSmooth;
-            s.fTop = mats ? a.m_metalFStarTopMats : Ribbed() ? a.m_metalFStarTopRibbed : a.m_metalFStarTopSmooth;
-            s.f6 = mats ? a.m_metalFStar6mMats : Ribbed() ? a.m_metalFStar6mRibbed : a.m_metalFStar6mSmooth;
+            s.alpha = dsn.metalAlpha;
+            s.rhoTop = mats ? dsn.rhoTopMats : Ribbed() ? dsn.rhoTopRibbed : dsn.rhoTopSmooth;
+            s.rho6 = mats ? dsn.rho6mMats : Ribbed() ? dsn.rho6mRibbed : dsn.rho6mSmooth;
+            s.fTop = mats ? dsn.fStarTopMats : Ribbed() ? dsn.fStarTopRibbed : dsn.fStarTopSmooth;
+            s.f6 = mats ? dsn.fStar6mMats : Ribbed() ? dsn.fStar6mRibbed : dsn.fStar6mSmooth;
         }
         return s;
     }
@@ -331,7 +335,7 @@ private:
             [&](int i) { return cdr ? std::string("1.00") : Num("%.2f", a.m_geosynFs[i]); }, strength);
         Row("Coverage ratio, Rc", [&](int i) { return Num("%.3f", a.m_geosynRc[i]); }, strength);
         page.Next();
-        RhoRow(a.m_geosynRho);
+        RhoRow(dsn.geosynRho);
 
         page.Next();
         page.Text(600, fStarAboveOne ? "Pullout resistance factor, F*  (Value in excess of 1.)"
@@ -341,8 +345,8 @@ private:
             if (!present(k) && !single) page.Text(Col(k), "N/A");
         if (v.m_strapFStarExperimental == 0) {
             for (int k = 1; k <= 5; ++k)
-                if (present(k)) FStarCell(k, a.m_geosynFStarCoef[k - 1], 650);
-            AlphaRow([&](int i) { return Num("%.1f", a.m_geosynAlpha[i]); });
+                if (present(k)) FStarCell(k, dsn.geosynFStarCoef[k - 1], 650);
+            AlphaRow([&](int i) { return Num("%.1f", dsn.geosynAlpha[i]); });
             page.Next(-1); // the counter stays on the F* row
             return;
         }
@@ -355,7 +359,7 @@ private:
             for (int k = 1; k <= 5; ++k)
                 if (present(k)) FStarCell(k, a.m_strapFStarCi[k - 1][d], 700);
         }
-        AlphaRow([&](int i) { return Num("%.1f", a.m_geosynAlpha[i]); });
+        AlphaRow([&](int i) { return Num("%.1f", dsn.geosynAlpha[i]); });
     }
 
     void MetalSingleRows()

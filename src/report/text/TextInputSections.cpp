@@ -7,6 +7,7 @@
 #include "engine/AnalysisColumns.h"
 #include "engine/ConnectionTestPoints2020.h"
 #include "engine/EngineKinds.h"
+#include "engine/InteractionValues.h"
 #include "framework/core/Format.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
@@ -239,6 +240,8 @@ void WriteTextReinforcementInput(const CQzApp& a, const TextReportScreen& s, std
     Line(out, Repeat(' ', 39) + "type #1     type #2     type #3     type #4     type #5");
     Line(out, Repeat('-', 97));
 
+    // The interaction values the run computes with.
+    const engine::InteractionValues anl = engine::InteractionValuesInForce(a, true);
     if (geosynthetic) {
         const int n = TypeCount(a.m_geoLastTypeAnl);
         auto cells = [&](const std::string& label, const double* values, const char* fmt, double factor = 1.0) {
@@ -254,11 +257,11 @@ void WriteTextReinforcementInput(const CQzApp& a, const TextReportScreen& s, std
         cells("Coverage ratio, Rc                 ", a.m_geosynRcAnl, "%12.3f");
         Line(out, n >= 2 ? "Friction angle along" : "Friction angle along               ");
         cells(kind == REINF_GEOGRID ? "   geogrid-soil interface, ro      " : "   geotextile-soil interface, ro   ",
-              a.m_geosynRhoAnl, "%12.2f");
+              anl.geosynRho, "%12.2f");
         const std::string tan = caret ? " tan(ph)" : "\xC2\xB7tan(ph)";
         TypeRow(out, "Pullout resistance factor, F*      ", n,
-                [&](int k) { return Num("%4.1f", a.m_geosynFStarCoefAnl[k]) + tan; });
-        cells("Scale-effect correc. factor, alpha ", a.m_geosynAlphaAnl, "%12.1f");
+                [&](int k) { return Num("%4.1f", anl.geosynFStarCoef[k]) + tan; });
+        cells("Scale-effect correc. factor, alpha ", anl.geosynAlpha, "%12.1f");
     } else {
         const int n = TypeCount(a.m_metalLastTypeAnl);
         const int r = kind == REINF_METAL_MAT ? 0 : 1;
@@ -291,14 +294,14 @@ void WriteTextReinforcementInput(const CQzApp& a, const TextReportScreen& s, std
         // The interaction set of the kind; the third strip type has none.
         const double *rhoTop = nullptr, *rho6 = nullptr, *fTop = nullptr, *f6 = nullptr;
         if (kind == REINF_METAL_MAT) {
-            rhoTop = a.m_metalRhoTopMatsAnl, rho6 = a.m_metalRho6mMatsAnl;
-            fTop = a.m_metalFStarTopMatsAnl, f6 = a.m_metalFStar6mMatsAnl;
+            rhoTop = anl.rhoTopMats, rho6 = anl.rho6mMats;
+            fTop = anl.fStarTopMats, f6 = anl.fStar6mMats;
         } else if (a.m_steelStripSurface == STEEL_STRIP_SMOOTH) {
-            rhoTop = a.m_metalRhoTopSmoothAnl, rho6 = a.m_metalRho6mSmoothAnl;
-            fTop = a.m_metalFStarTopSmoothAnl, f6 = a.m_metalFStar6mSmoothAnl;
+            rhoTop = anl.rhoTopSmooth, rho6 = anl.rho6mSmooth;
+            fTop = anl.fStarTopSmooth, f6 = anl.fStar6mSmooth;
         } else if (a.m_steelStripSurface == STEEL_STRIP_RIBBED) {
-            rhoTop = a.m_metalRhoTopRibbedAnl, rho6 = a.m_metalRho6mRibbedAnl;
-            fTop = a.m_metalFStarTopRibbedAnl, f6 = a.m_metalFStar6mRibbedAnl;
+            rhoTop = anl.rhoTopRibbed, rho6 = anl.rho6mRibbed;
+            fTop = anl.fStarTopRibbed, f6 = anl.fStar6mRibbed;
         }
         auto setCells = [&](const std::string& label, const double* values) {
             TypeRow(out, label, n, [&](int k) {
@@ -312,7 +315,7 @@ void WriteTextReinforcementInput(const CQzApp& a, const TextReportScreen& s, std
         Line(out, "Pullout resistance factor,  F*");
         setCells("      @ the top                    ", fTop);
         setCells(at6, f6);
-        cells("Scale-effect correct. factor, alpha", a.m_metalAlphaAnl, "%12.2f");
+        cells("Scale-effect correct. factor, alpha", anl.metalAlpha, "%12.2f");
     }
 
     out += '\n';

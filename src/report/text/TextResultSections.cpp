@@ -532,7 +532,7 @@ void WriteTextPullout(const CQzApp& a, const TextReportScreen& s, std::string& o
                       (staticOnly ? std::string("   N/A") : Num(imperial ? "%6.0f" : "%6.1f", a.m_tmdPulloutAnalysis[i] * F)) +
                       Num("%7.2f", le) + Num("%6.2f", la) + Num("%8.1f", a.m_pulloutPrStatic[i] * F) + "    N/A" +
                       Ratio("%8.3f", a.m_pulloutCdrStaticAnalysis[i], "     N/A") +
-                      Num("%8.1f", a.m_pulloutPrSeismic[i] * F) + "    N/A" +
+                      (staticOnly ? std::string("     N/A") : Num("%8.1f", a.m_pulloutPrSeismic[i] * F)) + "    N/A" +
                       (staticOnly ? std::string("    N/A") : Ratio("%8.3f", a.m_pulloutCdrSeismicAnalysis[i], "     N/A")));
     }
     Closing(out);

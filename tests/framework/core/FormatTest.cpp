@@ -52,8 +52,11 @@ TEST(FormatMessage, TakesStringsAndLiterals)
     EXPECT_EQ(fw::FormatMessage("between %1 and %2", {low, std::string("1.5")}), "between 0.5 and 1.5");
 }
 
-// Numbers read as the program writes them, with '.' only; a plain
-// decimal also tells how many decimals it shows (the Excel cell's format).
+// The one reader of numbers, for what the program wrote and what the user
+// typed alike: '.' only, blanks, tabs and line ends around it; no comma,
+// hex or trailing unit, and nothing that is not finite ("inf" typed into a
+// field is no number, nor is a value beyond a double). What it refuses
+// leaves the value as it was.
 TEST(ParseNumber, PointNumbersOnly)
 {
     struct Case {
@@ -62,16 +65,20 @@ TEST(ParseNumber, PointNumbersOnly)
         double value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5},   {" -0.250 ", true, -0.25}, {"+3", true, 3.0},  {"1e3", true, 1000.0},
-        {"1,5", false, 0.0},  {"N/A", false, 0.0},       {"", false, 0.0},   {"1.5 m", false, 0.0},
-        {"inf", false, 0.0},  {"nan", false, 0.0},       {"++1", false, 0.0}, {"+-1", false, 0.0},
+        {"1.5", true, 1.5},        {" -0.250 ", true, -0.25}, {" \t-2 \t", true, -2.0}, {"4.5\r\n", true, 4.5},
+        {"+3", true, 3.0},         {".5", true, 0.5},         {"5.", true, 5.0},       {"-0", true, 0.0},
+        {"1e3", true, 1000.0},     {"1E-3", true, 0.001},     {"1e308", true, 1e308},  {"5e-324", true, 5e-324},
+        {"", false, 0},            {" \t ", false, 0},        {".", false, 0},         {"1,5", false, 0},
+        {"1.5 m", false, 0},       {"1 2", false, 0},         {"- 1", false, 0},       {"N/A", false, 0},
+        {"0x10", false, 0},        {"0x1p3", false, 0},       {"1e", false, 0},        {"1e999", false, 0},
+        {"1e-400", false, 0},      {"inf", false, 0},         {"-inf", false, 0},      {"Infinity", false, 0},
+        {"nan", false, 0},         {"NaN", false, 0},         {"nan(1)", false, 0},    {"++1", false, 0},
+        {"+-1", false, 0},
     };
     for (const Case& c : cases) {
         double v = -7.0;
-        EXPECT_EQ(fw::ParseNumber(c.text, v), c.number) << c.text;
-        if (c.number) {
-            EXPECT_EQ(v, c.value) << c.text;
-        }
+        EXPECT_EQ(fw::ParseNumber(c.text, v), c.number) << '"' << c.text << '"';
+        EXPECT_EQ(v, c.number ? c.value : -7.0) << '"' << c.text << '"';
     }
 }
 

@@ -1,6 +1,6 @@
 #include "framework/qt/RefusedRead.h"
 
-#include "framework/ui/DataExchange.h"
+#include "framework/core/Format.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/Ids.h"
 
@@ -93,7 +93,7 @@ void ExpectEachRefusalHolds(const std::vector<RefusedRead>& cases, const std::fu
             // A number refused by its range would show here, had it reached
             // its member; a text that is no number cannot.
             double number = 0.0;
-            if (!d.HasEnded() && c.message == 0 && fw::ParseDouble(c.typed, number)) {
+            if (!d.HasEnded() && c.message == 0 && fw::ParseNumber(c.typed, number)) {
                 d.UpdateData(false);
                 EXPECT_EQ(d.GetDlgItemText(c.field), shownBefore) << "the refused value reached its member";
             }

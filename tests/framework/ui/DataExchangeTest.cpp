@@ -404,25 +404,6 @@ TEST(DataExchange, ATextWrittenByTheProgramIsReadAsItStands)
     EXPECT_EQ(dlg.m_height, 6.096);
 }
 
-TEST(DataExchange, ReadsOnlyWholeNumbers)
-{
-    struct Case {
-        const char* text;
-        bool ok;
-        double value;
-    };
-    for (const Case& c : {Case{"4.5", true, 4.5}, Case{" \t-2 ", true, -2}, Case{"+3", true, 3}, Case{".5", true, 0.5},
-                          Case{"-0", true, 0}, Case{"1E3", true, 1000}, Case{"", false, 0}, Case{"  ", false, 0},
-                          Case{"abc", false, 0}, Case{"4,5", false, 0}, Case{"1e999", false, 0}, Case{"nan", false, 0},
-                          Case{"inf", false, 0}, Case{"0x10", false, 0}, Case{"+-1", false, 0}, Case{"1 2", false, 0}}) {
-        double v = 0;
-        EXPECT_EQ(fw::ParseDouble(c.text, v), c.ok) << '"' << c.text << '"';
-        if (c.ok) {
-            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
-        }
-    }
-}
-
 // A group that shows no button checked (its value is none of its buttons')
 // and is left so is read as what it showed: an untouched OK never turns a
 // code of the project into "none chosen" (-1), which the file refuses.

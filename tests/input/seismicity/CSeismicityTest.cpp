@@ -222,20 +222,25 @@ TEST_F(Seismicity, EnterChainsOfTheTwins)
     });
 }
 
-TEST_F(Seismicity, AnalysisTwinUnderNcmaHoldsFstarAt100)
+// Under NCMA the analysis twin shows F* as choosing NCMA holds it (whole,
+// 100 %) and keeps it from the user; its OK corrects nothing: a value the
+// project holds otherwise stays as it is (Open derives and names it).
+TEST_F(Seismicity, AnalysisTwinUnderNcmaShowsFstarAsNcmaHoldsIt)
 {
     App().m_ncmaActive = 1;
-    App().m_seismicFstarPercent = 80;
     App().m_reinforcementKind = 0;
-    Run(true, [](Driver& d) {
-        EXPECT_FALSE(d.IsEnabled(1242));
-        EXPECT_EQ(d.Text(1242), "100");
-        EXPECT_EQ(d.Text(1877), "     The reduction of Fs-overall pertains to reinf. strength");
-        EXPECT_EQ(d.Text(1879), "Seismic soil-reint. friction coefficient ,  F *,  is");
-        d.SetFocus(fw::IDOK);
-        d.Click(fw::IDOK);
-    });
-    EXPECT_DOUBLE_EQ(App().m_seismicFstarPercent, 100.0);
+    for (const double held : {100.0, 80.0}) {
+        App().m_seismicFstarPercent = held;
+        Run(true, [&](Driver& d) {
+            EXPECT_FALSE(d.IsEnabled(1242));
+            EXPECT_EQ(d.Text(1242), held == 100.0 ? "100" : "80");
+            EXPECT_EQ(d.Text(1877), "     The reduction of Fs-overall pertains to reinf. strength");
+            EXPECT_EQ(d.Text(1879), "Seismic soil-reint. friction coefficient ,  F *,  is");
+            d.SetFocus(fw::IDOK);
+            d.Click(fw::IDOK);
+        });
+        EXPECT_DOUBLE_EQ(App().m_seismicFstarPercent, held);
+    }
 }
 
 TEST_F(Seismicity, DefaultLeavesTheCoefficientUntilTheNextRefresh)

@@ -256,7 +256,9 @@ TEST_F(NavigatorTest, CoherentGravityShowsTheNoteAndUnderMethod5TheOption)
         d.Click(kIdCoherentGravity);
         EXPECT_EQ(app.m_internalMethod, INTERNAL_COHERENT_GRAVITY);
         ASSERT_TRUE(d.IsVisible(kIdCgmOption));
-        EXPECT_EQ(d.Text(kIdCgmOption), "Selected Option A");
+        // Option B is that of the Coherent Gravity method of metal under
+        // AASHTO 2017-2020: taken as the method is chosen.
+        EXPECT_EQ(d.Text(kIdCgmOption), "Selected Option B");
         d.Click(kIdCgmOption);
         EXPECT_EQ(d.Text(kIdCgmOption), "Selected Option B");
         d.PressEscape();

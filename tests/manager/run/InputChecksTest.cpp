@@ -502,7 +502,8 @@ TEST_F(InputChecksTest, SilentCorrectionsOfTheGlobalInputs)
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(app.m_globalMethod, GLOBAL_METHOD_DEMO82);
-    EXPECT_EQ(app.m_globalSoilRF, 1.3);
+    // The soil RF is read as 1.3 where it counts (check 35), not written.
+    EXPECT_EQ(app.m_globalSoilRF, 0.005);
     EXPECT_EQ(app.m_fsCompoundSeismic, 1.1);
     // The seismic compound factor is corrected in DESIGN only.
     c.before = [](CQzApp& a) { a.m_mode = MODE_ANALYSIS; a.m_fsCompoundSeismic = 0.9; };

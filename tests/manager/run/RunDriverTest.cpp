@@ -7,6 +7,7 @@
 #include "manager/run/RunFixture.h"
 
 #include "engine/CStartEngine.h"
+#include "engine/InteractionValues.h"
 #include "projectfile/ProjectFile.h"
 
 #include <cmath>
@@ -25,8 +26,6 @@ using kolv::file::WriteProjectBytes;
 void ReferencePreliminary(CStartRun& e, CQzApp& a)
 {
     for (int f = 0; f < 4; ++f) a.m_moWedgeFlag[f] = 0;
-    a.m_runDepthOffset = 0.0;
-    a.m_externalDeltaUserSpecified = a.m_designMethod >= METHOD_AASHTO_2017 ? 1 : 0;
     a.m_useEquivalentBackslopeI = 0;
     a.m_waterInRun = a.m_waterExists == 1 ? 1 : 0;
     a.m_kaRootTerm = 1.0;
@@ -327,9 +326,11 @@ TEST_F(RunDriverTest, RunOfAnOpenedProjectEqualsTheEngineCalledInOrder)
     }
 }
 
-// Default interaction coefficients, written into all five type slots.
+// Default interaction coefficients, the same in all five type slots; the run
+// computes with them and the project keeps what the user gave.
 TEST_F(RunDriverTest, DefaultInteractionCoefficients)
 {
+    using engine::InteractionValuesInForce;
     app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
     app.m_phiReinforced = 34.0;
     const double tan34 = std::tan(34.0 * 0.017453294444444444);
@@ -337,23 +338,24 @@ TEST_F(RunDriverTest, DefaultInteractionCoefficients)
     // Geogrid under AASHTO 98: Cf 0.8, rho = atan(0.8 tan 34) = 28.35 degrees.
     app.m_reinforcementKind = REINF_GEOGRID;
     app.m_designMethod = METHOD_AASHTO_98;
-    run.SetDefaultInteractionCoefficients(false);
+    app.m_geosynFStarCoef[4] = 0.5;
+    engine::InteractionValues v = InteractionValuesInForce(app, false);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(app.m_geosynAlpha[k], 0.8);
-        EXPECT_EQ(app.m_geosynFStarCoef[k], 0.8);
-        EXPECT_NEAR(app.m_geosynRho[k], 28.35, 0.01);
+        EXPECT_EQ(v.geosynAlpha[k], 0.8);
+        EXPECT_EQ(v.geosynFStarCoef[k], 0.8);
+        EXPECT_NEAR(v.geosynRho[k], 28.35, 0.01);
     }
-    // Under AASHTO 2002 Cf 0.667; the ANALYSIS set is another set.
+    EXPECT_EQ(app.m_geosynFStarCoef[4], 0.5);
+    // Under AASHTO 2002 Cf 0.667, in the ANALYSIS set as in the DESIGN one.
     app.m_designMethod = METHOD_AASHTO_2002;
-    run.SetDefaultInteractionCoefficients(true);
-    EXPECT_EQ(app.m_geosynFStarCoefAnl[4], 0.667);
-    EXPECT_NEAR(app.m_geosynRhoAnl[4], std::atan(0.667 * tan34) / 0.017453294444444444, 1e-12);
-    EXPECT_EQ(app.m_geosynFStarCoef[4], 0.8);
+    v = InteractionValuesInForce(app, true);
+    EXPECT_EQ(v.geosynFStarCoef[4], 0.667);
+    EXPECT_NEAR(v.geosynRho[4], std::atan(0.667 * tan34) / 0.017453294444444444, 1e-12);
     // Geotextile: alpha 0.6, Cf 0.667.
     app.m_reinforcementKind = REINF_GEOTEXTILE;
-    run.SetDefaultInteractionCoefficients(false);
-    EXPECT_EQ(app.m_geosynAlpha[2], 0.6);
-    EXPECT_EQ(app.m_geosynFStarCoef[2], 0.667);
+    v = InteractionValuesInForce(app, false);
+    EXPECT_EQ(v.geosynAlpha[2], 0.6);
+    EXPECT_EQ(v.geosynFStarCoef[2], 0.667);
 
     // Mats t = 10 mm, St = 300 mm: F* top = 20 x 10 / 300 = 0.6667 -> 0.666,
     // at 6 m 0.3333 -> 0.333 (truncated, not rounded). 20 t / tan 34 = 296.5
@@ -366,36 +368,35 @@ TEST_F(RunDriverTest, DefaultInteractionCoefficients)
     // St 200: 296.5 >= 200, rho top = T3(atan 1.0 / 0.017453294444) =
     // T3(44.99999985) = 44.999 (the angle factor takes pi as 3.141593).
     app.m_matBarSpacingSt[1] = 200.0;
-    run.SetDefaultInteractionCoefficients(false);
-    EXPECT_DOUBLE_EQ(app.m_metalFStarTopMats[0], 0.666);
-    EXPECT_DOUBLE_EQ(app.m_metalFStar6mMats[0], 0.333);
-    EXPECT_DOUBLE_EQ(app.m_metalRhoTopMats[0], 34.0);
-    EXPECT_DOUBLE_EQ(app.m_metalRhoTopMats[1], 44.999);
-    EXPECT_DOUBLE_EQ(app.m_metalFStar6mMats[1], 0.5);
-    EXPECT_DOUBLE_EQ(app.m_metalRho6mMats[1], 34.0); // 148 < 200
-    EXPECT_EQ(app.m_metalAlpha[3], 1.0);
+    v = InteractionValuesInForce(app, false);
+    EXPECT_DOUBLE_EQ(v.fStarTopMats[0], 0.666);
+    EXPECT_DOUBLE_EQ(v.fStar6mMats[0], 0.333);
+    EXPECT_DOUBLE_EQ(v.rhoTopMats[0], 34.0);
+    EXPECT_DOUBLE_EQ(v.rhoTopMats[1], 44.999);
+    EXPECT_DOUBLE_EQ(v.fStar6mMats[1], 0.5);
+    EXPECT_DOUBLE_EQ(v.rho6mMats[1], 34.0); // 148 < 200
+    EXPECT_EQ(v.metalAlpha[3], 1.0);
 
     // Ribbed strips, Cu 10: F0 = 1.2 + log10 10 = 2.2, capped at 2.0; rho top
     // = T3(atan 2 = 63.4349...) = 63.434; F* at 6 m = T3(tan 34 = 0.67451) = 0.674.
     app.m_reinforcementKind = REINF_METAL_STRIP;
     app.m_steelStripSurface = STEEL_STRIP_RIBBED;
     app.m_uniformityCu = 10.0;
-    run.SetDefaultInteractionCoefficients(true);
-    EXPECT_DOUBLE_EQ(app.m_metalFStarTopRibbedAnl[0], 2.0);
-    EXPECT_DOUBLE_EQ(app.m_metalRhoTopRibbedAnl[0], 63.434);
-    EXPECT_DOUBLE_EQ(app.m_metalFStar6mRibbedAnl[0], 0.674);
-    EXPECT_DOUBLE_EQ(app.m_metalRho6mRibbedAnl[0], 34.0);
+    v = InteractionValuesInForce(app, true);
+    EXPECT_DOUBLE_EQ(v.fStarTopRibbed[0], 2.0);
+    EXPECT_DOUBLE_EQ(v.rhoTopRibbed[0], 63.434);
+    EXPECT_DOUBLE_EQ(v.fStar6mRibbed[0], 0.674);
+    EXPECT_DOUBLE_EQ(v.rho6mRibbed[0], 34.0);
     // Smooth strips: F* = T3(0.5 tan 34 = 0.33725) = 0.337, rho = T3(18.636) = 18.636.
     app.m_steelStripSurface = STEEL_STRIP_SMOOTH;
-    run.SetDefaultInteractionCoefficients(false);
-    EXPECT_DOUBLE_EQ(app.m_metalFStarTopSmooth[0], 0.337);
-    EXPECT_NEAR(app.m_metalRhoTopSmooth[0], 18.636, 1e-9);
+    v = InteractionValuesInForce(app, false);
+    EXPECT_DOUBLE_EQ(v.fStarTopSmooth[0], 0.337);
+    EXPECT_NEAR(v.rhoTopSmooth[0], 18.636, 1e-9);
 
-    // User values are left alone.
+    // The user's own values are those in force.
     app.m_interactionValueSource = INTERACTION_USER_VALUES;
     app.m_metalFStarTopSmooth[0] = 0.5;
-    run.SetDefaultInteractionCoefficients(false);
-    EXPECT_EQ(app.m_metalFStarTopSmooth[0], 0.5);
+    EXPECT_EQ(InteractionValuesInForce(app, false).fStarTopSmooth[0], 0.5);
 }
 
 TEST_F(RunDriverTest, BackToBackLayersCappedAtHalfTheDistance)
@@ -533,6 +534,44 @@ TEST_F(RunDriverTest, CoherentGravityLevelsFromTheBaseToTheTopLayer)
     run.RunAnalysis(1);
     EXPECT_EQ(app.m_cgmMomentO[0], sentinel);
     EXPECT_EQ(run.m_trafficPass, 0);
+}
+
+// A run with default interaction values computes with the defaults and
+// leaves the user's values, which the project keeps, as they are. Ribbed
+// strips, phi 34, Cu 10: F* 2.0 at the top, tan 34 = 0.674 at 6 m and
+// below; rho 63.434 at the top, 34.0 at 6 m; linear between.
+TEST_F(RunDriverTest, DefaultInteractionValuesAreComputedWithAndNotStored)
+{
+    UseQuietWall(MODE_ANALYSIS);
+    app.m_reinforcementKind = REINF_METAL_STRIP;
+    app.m_steelStripSurface = STEEL_STRIP_RIBBED;
+    app.m_designMethod = METHOD_AASHTO_2007;
+    app.m_internalMethod = INTERNAL_COHERENT_GRAVITY;
+    app.m_phiReinforced = 34.0;
+    app.m_uniformityCu = 10.0;
+    app.m_interactionValueSource = INTERACTION_DEFAULT_VALUES;
+    SetAnalysisLayout(3, 0.5, 1.5, 5.0);
+    for (int k = 0; k < 5; ++k) {
+        app.m_metalFStarTopRibbedAnl[k] = app.m_metalFStar6mRibbedAnl[k] = 9.5;
+        app.m_metalRhoTopRibbedAnl[k] = app.m_metalRho6mRibbedAnl[k] = 12.0;
+        app.m_metalAlphaAnl[k] = 0.25;
+    }
+    run.PrepareWallModel();
+    run.SetUpRunLayout();
+    run.RunAnalysis(0);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(app.m_metalFStarTopRibbedAnl[k], 9.5) << k;
+        EXPECT_EQ(app.m_metalRho6mRibbedAnl[k], 12.0) << k;
+        EXPECT_EQ(app.m_metalAlphaAnl[k], 0.25) << k;
+    }
+    ASSERT_EQ(run.m_runLayerCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const double z = run.m_modelHeight - run.m_runElevation[i]; // depth below the top, m
+        ASSERT_LT(z, 6.0);
+        EXPECT_NEAR(run.m_runFStar[i], 2.0 - (2.0 - 0.674) * z / 6.0, 1e-12) << i;
+        EXPECT_EQ(run.m_runAlpha[i], 1.0) << i;
+        EXPECT_NEAR(run.m_layerRho[i], 63.434 - (63.434 - 34.0) * z / 6.0, 1e-12) << i;
+    }
 }
 
 TEST_F(RunDriverTest, RecheckLoopEndsAtItsBoundAndNamesTheShortLayers)

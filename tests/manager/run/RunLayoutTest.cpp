@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kolv::test {
 namespace {
@@ -76,7 +77,10 @@ TEST_F(RunLayoutTest, AnalysisCopiesTheGivenLayoutAndLengths)
     EXPECT_EQ(run.m_runElevation[2], 2.5);
     EXPECT_EQ(run.m_runLength[2], 3.5);
     EXPECT_EQ(app.m_layoutGivenLength[2], 3.5);
-    EXPECT_EQ(run.m_runSpacing, 0.123); // not changed in ANALYSIS
+    // A given layout has no spacing: the run keeps a new project's, not
+    // that of an earlier run.
+    EXPECT_EQ(run.m_runSpacing, 1.0);
+    EXPECT_EQ(app.m_layoutSpacing, 1.0);
 }
 
 TEST_F(RunLayoutTest, SuperimposedUpperTierStartsAboveTheOffset)
@@ -145,6 +149,23 @@ TEST_F(RunLayoutTest, RefusesLayoutsThatGiveNoRun)
          },
          "Layer 5 carries the reinforcement type -1"},
         {"ANALYSIS 101 layers", [](CQzApp& a) { a.m_mode = MODE_ANALYSIS; a.m_geoLayerCountAnl = 101; }, "N\u00a0=\u00a0101"},
+        // Every computation takes a layer to lie above the one below it;
+        // the start of a run puts a list in order before, so this is the
+        // guard behind it.
+        {"ANALYSIS layers out of order", [](CQzApp& a) {
+             a.m_mode = MODE_ANALYSIS;
+             std::swap(a.m_geoLayerElevationAnl[1], a.m_geoLayerElevationAnl[2]);
+         },
+         "Layer 3 lies at"},
+        {"DESIGN layers at one height as the table shows them", [](CQzApp& a) {
+             a.m_spacingOption = SPACING_MULTIPLE;
+             a.m_geoLayerCount = 3;
+             a.m_geoLayerType[0] = a.m_geoLayerType[1] = a.m_geoLayerType[2] = 1;
+             a.m_geoLayerElevation[0] = 0.5;
+             a.m_geoLayerElevation[1] = 1.004;
+             a.m_geoLayerElevation[2] = 1.005;
+         },
+         "Layer 3 lies at 1.00\u00a0m, no higher than layer 2 at 1.00\u00a0m"},
         {"ANALYSIS metal no layer", [](CQzApp& a) {
              a.m_mode = MODE_ANALYSIS;
              a.m_reinforcementKind = REINF_METAL_STRIP;

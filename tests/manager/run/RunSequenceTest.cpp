@@ -342,6 +342,32 @@ TEST_F(RunSequenceTest, AnalysisScreenLeftForTheReinforcementKeepsNoResults)
     EXPECT_EQ(app.m_resultsAvailable, 0);
 }
 
+// A run writes nothing the project file keeps: what follows from the
+// method and the wall (whether the thrust leans at the user's wall
+// friction under AASHTO 2017-2020, where the depths of the profiles are
+// counted from) is derived where it is read, and a product-database mark
+// that no dialog sets and a soil RF of the global search below 0.01 stay as
+// the file holds them. Before, the run wrote 1, 0, 0 and 1.3 there, and
+// closing the project asked to save it.
+TEST_F(RunSequenceTest, ARunWritesNothingTheFileKeeps)
+{
+    S().AllowUnscripted(true); // the tips of the load-and-resistance-factor methods
+    for (int method : {METHOD_AASHTO_2002, METHOD_AASHTO_2017}) {
+        SCOPED_TRACE(method);
+        UseQuietWall(MODE_ANALYSIS);
+        app.m_designMethod = run.m_methodChoice = method;
+        app.m_externalDeltaUserSpecified = 0;
+        app.m_runDepthOffset = 0.25;
+        app.m_productDatabaseUsed = 2;
+        app.m_globalSoilRF = 0.005; // read as 1.3 where a check reads it
+        const std::string before = kolv::file::WriteProjectBytes(app);
+        m_screens.clear();
+        run.OnRun();
+        ASSERT_EQ(m_screens.size(), 1u);
+        EXPECT_TRUE(kolv::file::WriteProjectBytes(app) == before);
+    }
+}
+
 TEST_F(RunSequenceTest, WithoutResultsScreensTheRunEndsAsIfTheyHadClosed)
 {
     fw::RegisterDialog(CStartRun::kDesignResults, {});
@@ -452,7 +478,9 @@ TEST_F(RunSequenceTest, LiveLoadPrePassOfCoherentGravityPutsTheLoadsBack)
     // flags, and the third marks that with 221.
     EXPECT_EQ(app.m_intPassFlagB, 221);
     for (int i = 0; i < 5; ++i) EXPECT_NE(app.m_anaPulloutValueB[i], -1.0) << i;
-    EXPECT_EQ(app.m_anaPulloutValueB[5], -1.0) << "only the run's layers";
+    // Beyond the run's layers, as a new project holds them: no value of an
+    // earlier run stays.
+    EXPECT_EQ(app.m_anaPulloutValueB[5], 1.0);
 
     // The same wall without live load: its pullout values are those the
     // pre-pass kept.
