@@ -389,7 +389,7 @@ bool CStartRun::ReadAndTell(When when)
     // Codes and factors of the file that its choices decide otherwise, as
     // stored: codes as codes.
     // A code by the option its dialog shows, where one is known.
-    const auto code = [](const char* field, double was, double now) {
+    const auto code = [](const std::string& field, double was, double now) {
         CPolicingLarge::ValueSetBack v{kolv::file::FieldAsTheUserSeesIt(field), was, now, Unit::Given, ""};
         v.wasOption = kolv::file::ChoiceAsTheUserSeesIt(field, was);
         v.nowOption = kolv::file::ChoiceAsTheUserSeesIt(field, now);
