@@ -697,7 +697,7 @@ TEST_F(ValuesTheWindowsShow, LayersStoredOutOfOrderOpenInTheOrderOfTheirTable)
     S().AllowUnscripted(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sample << ", " << c.what);
-        EXPECT_EQ(Open(c.sample, c.shown, "inorder_"), "");
+        EXPECT_EQ(NoteAtOpen(c.sample, c.shown, "inorder_"), "");
         const auto inOrder = std::make_unique<CQzApp>(theApp());
         m_screens.clear();
         Run();
@@ -705,7 +705,7 @@ TEST_F(ValuesTheWindowsShow, LayersStoredOutOfOrderOpenInTheOrderOfTheirTable)
         const std::vector<double> expected = LayerResults(theApp());
         Close();
 
-        const std::string note = Open(c.sample, c.shown ? both(c.shown, c.stored) : c.stored, "stored_");
+        const std::string note = NoteAtOpen(c.sample, c.shown ? both(c.shown, c.stored) : c.stored, "stored_");
         for (const char* line : c.lines) EXPECT_NE(note.find(line), std::string::npos) << note;
         EXPECT_TRUE(m_app->Document()->IsModified());
         EXPECT_EQ(kolv::test::StoredDifferences(*inOrder, theApp()), "");
@@ -735,7 +735,7 @@ TEST_F(ValuesTheWindowsShow, LayersAtOneHeightStoredApartAreRefusedAsTheirTableR
 {
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);
-    const std::string note = Open(
+    const std::string note = NoteAtOpen(
         "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_geoLayerElevationAnl[4] = a.m_metalLayerElevationAnl[4] = 1.0; },
         "onesheight_");
     EXPECT_NE(note.find("Elevation of layer #3 (dialog \"Specified heights, lengths and strengths of reinforcements -- "
