@@ -288,7 +288,9 @@ TEST_F(DerivedChoices, LeavingTheCoherentGravityMethodGivesItsLoadFactorsBack)
         EXPECT_TRUE(saved[0] == saved[1]) << w.what << "\n"
                                           << Differences(m_folder + "/way" + std::to_string(n - 1) + ".ZIRk",
                                                          m_folder + "/way" + std::to_string(n) + ".ZIRk");
-        if (w.cdr != 0.0) EXPECT_NEAR(cdr[0], w.cdr, 0.005) << w.what;
+        if (w.cdr != 0.0) {
+            EXPECT_NEAR(cdr[0], w.cdr, 0.005) << w.what;
+        }
         EXPECT_EQ(cdr[0], cdr[1]) << w.what;
     }
 }

@@ -287,8 +287,8 @@ TEST_F(ReadingWhole, EveryOkRefusesThroughItsListAloneWhateverAFieldHolds)
         }
         // Each choice the other way: a box ticked or cleared, another option.
         for (const int id : choices) {
-            if (d.HasEnded() || !reachable(id) || d.GetDlgItem(id)->GetCheck() == fw::BST_CHECKED &&
-                                                      d.GetDlgItem(id)->Kind() == fw::ControlKind::Radio)
+            if (d.HasEnded() || !reachable(id) ||
+                (d.GetDlgItem(id)->GetCheck() == fw::BST_CHECKED && d.GetDlgItem(id)->Kind() == fw::ControlKind::Radio))
                 continue;
             int chosen = 0;
             for (const fw::Control* option : d.RadioGroup(id))

@@ -524,7 +524,9 @@ protected:
         std::ofstream(m_path, std::ios::binary | std::ios::trunc) << kolv::file::WriteProjectBytes(*m_original);
         ASSERT_TRUE(Open(m_path));
         m_asItWas = Digest();
-        if (!change) ASSERT_EQ(m_screens.size(), 1u) << "the sample runs:\n" << m_asItWas.shown;
+        if (!change) {
+            ASSERT_EQ(m_screens.size(), 1u) << "the sample runs:\n" << m_asItWas.shown;
+        }
     }
     // The sample with `changes` made, opened and run. A file that opens
     // saves again, whatever Open made of it.

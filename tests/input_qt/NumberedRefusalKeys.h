@@ -44,8 +44,12 @@ inline void ExpectTheKeysGoIntoTheRefusedField(const std::vector<NumberedRefusal
         if (prepare) prepare(s);
         std::string dialogTitle;
         s.OnMessage(c.message, [&](QWidget& m, fw::Dialog& message) {
-            if (!c.words.empty()) EXPECT_EQ(message.GetMessageText().rfind(c.words, 0), 0u) << message.GetMessageText();
-            if (c.titledAsTheDialog) EXPECT_EQ(m.windowTitle().toStdString(), dialogTitle);
+            if (!c.words.empty()) {
+                EXPECT_EQ(message.GetMessageText().rfind(c.words, 0), 0u) << message.GetMessageText();
+            }
+            if (c.titledAsTheDialog) {
+                EXPECT_EQ(m.windowTitle().toStdString(), dialogTitle);
+            }
             KeyboardPress(Qt::Key_Return);
         });
         s.OnDialog(c.resource, [&](QWidget& w, fw::Dialog& d) {

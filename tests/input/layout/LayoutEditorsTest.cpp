@@ -438,7 +438,9 @@ TEST_F(LayoutEditorTest, ACellIsRefusedAsItIsLeftNamingItsLayer)
             ASSERT_TRUE(d.IsOpen());
             ASSERT_EQ(S().MessageTexts().size(), 1u);
             EXPECT_EQ(S().MessageTexts()[0].rfind(c.message, 0), 0u) << S().MessageTexts()[0];
-            if (c.number) EXPECT_EQ(caption, d.Window().GetWindowText());
+            if (c.number) {
+                EXPECT_EQ(caption, d.Window().GetWindowText());
+            }
             EXPECT_EQ(d.FocusId(), grid);
             EXPECT_EQ(GridOf(d, grid).CurrentCol(), c.refusedCol);
             EXPECT_EQ(GridOf(d, grid).CurrentRow(), c.row);
