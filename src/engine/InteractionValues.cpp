@@ -18,30 +18,38 @@ double AtanDegrees(double x) { return std::atan(x) / kDegToRad; }
 
 void Copy(double (&to)[5], const double (&from)[5]) { std::copy(std::begin(from), std::end(from), to); }
 
+// Each value of the interaction tables with the fields that store it in
+// ANALYSIS and in DESIGN.
+struct StoredAs {
+    double (InteractionValues::*value)[5];
+    double (CQzApp::*analysis)[5];
+    double (CQzApp::*design)[5];
+};
+const StoredAs kStoredAs[] = {
+    {&InteractionValues::geosynAlpha, &CQzApp::m_geosynAlphaAnl, &CQzApp::m_geosynAlpha},
+    {&InteractionValues::geosynFStarCoef, &CQzApp::m_geosynFStarCoefAnl, &CQzApp::m_geosynFStarCoef},
+    {&InteractionValues::geosynRho, &CQzApp::m_geosynRhoAnl, &CQzApp::m_geosynRho},
+    {&InteractionValues::metalAlpha, &CQzApp::m_metalAlphaAnl, &CQzApp::m_metalAlpha},
+    {&InteractionValues::fStarTopMats, &CQzApp::m_metalFStarTopMatsAnl, &CQzApp::m_metalFStarTopMats},
+    {&InteractionValues::fStar6mMats, &CQzApp::m_metalFStar6mMatsAnl, &CQzApp::m_metalFStar6mMats},
+    {&InteractionValues::rhoTopMats, &CQzApp::m_metalRhoTopMatsAnl, &CQzApp::m_metalRhoTopMats},
+    {&InteractionValues::rho6mMats, &CQzApp::m_metalRho6mMatsAnl, &CQzApp::m_metalRho6mMats},
+    {&InteractionValues::fStarTopSmooth, &CQzApp::m_metalFStarTopSmoothAnl, &CQzApp::m_metalFStarTopSmooth},
+    {&InteractionValues::fStar6mSmooth, &CQzApp::m_metalFStar6mSmoothAnl, &CQzApp::m_metalFStar6mSmooth},
+    {&InteractionValues::rhoTopSmooth, &CQzApp::m_metalRhoTopSmoothAnl, &CQzApp::m_metalRhoTopSmooth},
+    {&InteractionValues::rho6mSmooth, &CQzApp::m_metalRho6mSmoothAnl, &CQzApp::m_metalRho6mSmooth},
+    {&InteractionValues::fStarTopRibbed, &CQzApp::m_metalFStarTopRibbedAnl, &CQzApp::m_metalFStarTopRibbed},
+    {&InteractionValues::fStar6mRibbed, &CQzApp::m_metalFStar6mRibbedAnl, &CQzApp::m_metalFStar6mRibbed},
+    {&InteractionValues::rhoTopRibbed, &CQzApp::m_metalRhoTopRibbedAnl, &CQzApp::m_metalRhoTopRibbed},
+    {&InteractionValues::rho6mRibbed, &CQzApp::m_metalRho6mRibbedAnl, &CQzApp::m_metalRho6mRibbed},
+};
+
 } // namespace
 
 InteractionValues StoredInteractionValues(const CQzApp& a, bool analysis)
 {
     InteractionValues v{};
-    if (analysis) {
-        Copy(v.geosynAlpha, a.m_geosynAlphaAnl), Copy(v.geosynFStarCoef, a.m_geosynFStarCoefAnl);
-        Copy(v.geosynRho, a.m_geosynRhoAnl), Copy(v.metalAlpha, a.m_metalAlphaAnl);
-        Copy(v.fStarTopMats, a.m_metalFStarTopMatsAnl), Copy(v.fStar6mMats, a.m_metalFStar6mMatsAnl);
-        Copy(v.rhoTopMats, a.m_metalRhoTopMatsAnl), Copy(v.rho6mMats, a.m_metalRho6mMatsAnl);
-        Copy(v.fStarTopSmooth, a.m_metalFStarTopSmoothAnl), Copy(v.fStar6mSmooth, a.m_metalFStar6mSmoothAnl);
-        Copy(v.rhoTopSmooth, a.m_metalRhoTopSmoothAnl), Copy(v.rho6mSmooth, a.m_metalRho6mSmoothAnl);
-        Copy(v.fStarTopRibbed, a.m_metalFStarTopRibbedAnl), Copy(v.fStar6mRibbed, a.m_metalFStar6mRibbedAnl);
-        Copy(v.rhoTopRibbed, a.m_metalRhoTopRibbedAnl), Copy(v.rho6mRibbed, a.m_metalRho6mRibbedAnl);
-        return v;
-    }
-    Copy(v.geosynAlpha, a.m_geosynAlpha), Copy(v.geosynFStarCoef, a.m_geosynFStarCoef);
-    Copy(v.geosynRho, a.m_geosynRho), Copy(v.metalAlpha, a.m_metalAlpha);
-    Copy(v.fStarTopMats, a.m_metalFStarTopMats), Copy(v.fStar6mMats, a.m_metalFStar6mMats);
-    Copy(v.rhoTopMats, a.m_metalRhoTopMats), Copy(v.rho6mMats, a.m_metalRho6mMats);
-    Copy(v.fStarTopSmooth, a.m_metalFStarTopSmooth), Copy(v.fStar6mSmooth, a.m_metalFStar6mSmooth);
-    Copy(v.rhoTopSmooth, a.m_metalRhoTopSmooth), Copy(v.rho6mSmooth, a.m_metalRho6mSmooth);
-    Copy(v.fStarTopRibbed, a.m_metalFStarTopRibbed), Copy(v.fStar6mRibbed, a.m_metalFStar6mRibbed);
-    Copy(v.rhoTopRibbed, a.m_metalRhoTopRibbed), Copy(v.rho6mRibbed, a.m_metalRho6mRibbed);
+    for (const StoredAs& s : kStoredAs) Copy(v.*s.value, a.*(analysis ? s.analysis : s.design));
     return v;
 }
 

@@ -238,6 +238,24 @@ TEST_F(DialogsOnQt, EveryDialogShowsItsTextsWhole)
     }
 }
 
+// Every window shown: each of its texts reads whole, its picture is kept,
+// and it closes with OK; a message dialog's number must be `number`.
+void ReadWholeThenOk(QtSession& s, const char* picture, std::size_t& shown, int number = 0)
+{
+    s.Backend().SetShowHook([&shown, picture, number](QWidget& w, fw::Window* model) {
+        kolv::test::ProcessEvents();
+        ++shown;
+        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(kolv::test::OutputPicture("app", picture))));
+        auto* dlg = dynamic_cast<fw::Dialog*>(model);
+        ASSERT_NE(dlg, nullptr);
+        if (number) {
+            EXPECT_EQ(dlg->GetMessageNumber(), number);
+        }
+        dlg->EndDialog(fw::IDOK);
+    });
+}
+
 // The one stop of a run that names others: its words, the longest place
 // a run names and as many others as it shows, each of the longest kind,
 // all whole.
@@ -245,13 +263,7 @@ TEST_F(DialogsOnQt, AStopThatNamesOthersShowsThemWhole)
 {
     QtSession s;
     std::size_t shown = 0;
-    s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
-        kolv::test::ProcessEvents();
-        ++shown;
-        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(kolv::test::OutputPicture("app", "one_stop_names_others.png"))));
-        if (auto* dlg = dynamic_cast<fw::Dialog*>(model)) dlg->EndDialog(fw::IDOK);
-    });
+    ReadWholeThenOk(s, "one_stop_names_others.png", shown);
     const std::string other = "No.165: \"Elevation of layer #8\" in the dialog \" Specified heights, lengths and "
                               "strengths of reinforcements -- Analysis  \"";
     policing::MendPlace place = kDeltaPlace;
@@ -270,16 +282,7 @@ TEST_F(DialogsOnQt, ANoteThatStopsARunShowsWholeWithItsPlace)
 {
     QtSession s;
     std::size_t shown = 0;
-    s.Backend().SetShowHook([&](QWidget& w, fw::Window* model) {
-        kolv::test::ProcessEvents();
-        ++shown;
-        for (const std::string& fault : kolv::test::UnreadableTexts(w)) ADD_FAILURE() << fault;
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(kolv::test::OutputPicture("app", "one_stop_note_920.png"))));
-        auto* dlg = dynamic_cast<fw::Dialog*>(model);
-        ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(dlg->GetMessageNumber(), 920);
-        dlg->EndDialog(fw::IDOK);
-    });
+    ReadWholeThenOk(s, "one_stop_note_920.png", shown, 920);
     const std::string other = "No.165: \"Elevation of layer #8\" in the dialog \" Specified heights, lengths and "
                               "strengths of reinforcements -- Analysis  \"";
     const policing::MendPlace place{"Where to change it:  \"Geometry\" in the PROGRAM MANAGER.", true,
