@@ -119,18 +119,9 @@ namespace {
 // (read as 0); a blank cell reads 0.
 bool ReadPointCell(CSpread_7065& sheet, int col, int row, double& value)
 {
-    value = 0.0;
-    sheet.SetCol(col);
-    sheet.SetRow(row);
-    const std::string text = sheet.GetValue();
-    if (const std::optional<double> shown = sheet.Grid().CellNumber(col, row)) {
-        value = *shown;
-        return true;
-    }
-    if (text.find_first_not_of(" \t") == std::string::npos) return true;
-    if (fw::ParseNumber(text, value)) return true;
-    value = 0.0;
-    return false;
+    const fw::TypedCell cell = fw::ReadTypedCell(sheet.Grid(), col, row);
+    value = cell.value;
+    return cell.blank || cell.number;
 }
 } // namespace
 
@@ -163,10 +154,7 @@ std::vector<GivenRow> GivenRowsInOrder(CSpread_7065& sheet, double notGivenAbove
         double x = 0.0, y = 0.0;
         if (!ReadPointCell(sheet, 1, r, x) || !IsGivenRow(r, x, notGivenAbove)) continue;
         if (!ReadPointCell(sheet, 2, r, y)) continue;
-        sheet.SetCol(2);
-        sheet.SetRow(r);
-        const bool blank = sheet.GetValue().find_first_not_of(" \t") == std::string::npos;
-        rows.push_back({r, x, y, blank});
+        rows.push_back({r, x, y, CellIsBlank(sheet, 2, r)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const GivenRow& a, const GivenRow& b) { return a.first < b.first; });
     return rows;
@@ -236,13 +224,12 @@ void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegativ
     // hold none (they stay in sight until the table is filled again), then
     // the blank rows. Each row keeps what it holds; the keys go with theirs.
     fw::Grid& g = sheet.Grid();
-    const auto blank = [](const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; };
     std::vector<std::pair<double, int>> given;
     std::vector<int> others, blanks;
     for (int r = 1; r <= kTablePoints; ++r) {
         double x = 0.0;
-        if (blank(g.CellText(1, r)) && blank(g.CellText(2, r))) blanks.push_back(r);
-        else if (!blank(g.CellText(1, r)) && ReadPointCell(sheet, 1, r, x) &&
+        if (CellIsBlank(sheet, 1, r) && CellIsBlank(sheet, 2, r)) blanks.push_back(r);
+        else if (!CellIsBlank(sheet, 1, r) && ReadPointCell(sheet, 1, r, x) &&
                  (IsGivenRow(r, x, notGivenAbove) || (keepNegatives && x < 0.0)))
             given.emplace_back(x, r);
         else
@@ -258,11 +245,9 @@ void LeavePointTable(CSpread_7065& sheet, double notGivenAbove, bool keepNegativ
 
 LeftOutRow FirstLeftOutRow(CSpread_7065& sheet, double notGivenAbove)
 {
-    fw::Grid& g = sheet.Grid();
     for (int r = 1; r <= kTablePoints; ++r) {
         double x = 0.0;
-        const std::string text = g.CellText(1, r);
-        if (text.find_first_not_of(" \t") == std::string::npos || !ReadPointCell(sheet, 1, r, x)) continue;
+        if (CellIsBlank(sheet, 1, r) || !ReadPointCell(sheet, 1, r, x)) continue;
         if (!IsGivenRow(r, x, notGivenAbove)) return {r, x > notGivenAbove};
     }
     return {};
@@ -354,7 +339,7 @@ bool ReadCell(CSpread_7065& sheet, int col, int row, double& value) { return Rea
 
 bool CellIsBlank(CSpread_7065& sheet, int col, int row)
 {
-    return sheet.Grid().CellText(col, row).find_first_not_of(" \t") == std::string::npos;
+    return fw::ReadTypedCell(sheet.Grid(), col, row).blank;
 }
 
 std::vector<fw::FieldCheck> UnreadCellChecks(CSpread_7065& sheet, int control, const PointCellNames& names)
@@ -403,11 +388,8 @@ std::vector<fw::FieldCheck> HalfPointChecks(CSpread_7065& sheet, int control, do
 bool PointTableIsBlank(CSpread_7065& sheet)
 {
     for (int r = 1; r <= kTablePoints; ++r)
-        for (int col = 1; col <= 2; ++col) {
-            sheet.SetCol(col);
-            sheet.SetRow(r);
-            if (sheet.GetValue().find_first_not_of(" \t") != std::string::npos) return false;
-        }
+        for (int col = 1; col <= 2; ++col)
+            if (!CellIsBlank(sheet, col, r)) return false;
     return true;
 }
 } // namespace connection

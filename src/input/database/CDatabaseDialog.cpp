@@ -242,16 +242,15 @@ bool CDatabaseDialog::ReadGridBack(bool refuse)
             }
             if (column.cell != DatabaseColumn::Cell::Number || NotApplicable(col)) continue;
             // A blank cell reads 0 in every row; a text that is no number is refused.
-            const std::string text = sp.GetValue();
-            double value = 0.0;
-            if (text.find_first_not_of(" \t") != std::string::npos && !fw::ParseNumber(text, value)) {
+            const fw::TypedCell cell = fw::ReadTypedCell(sp.Grid(), col, r);
+            if (!cell.blank && !cell.number) {
                 if (!refuse) continue;
                 fw::AfxMessageBox(fw::CellNumberPrompt(fw::Format("%s of data line #%d", column.shortName, r)),
                                   fw::MB_OK | fw::MB_ICONEXCLAMATION);
                 sp.Grid().RefuseCell(col, r);
                 return false;
             }
-            item.values[static_cast<std::size_t>(column.value)] = value;
+            item.values[static_cast<std::size_t>(column.value)] = cell.value;
         }
     }
     return true;

@@ -291,18 +291,10 @@ int CUserInputFstar::ReadValues()
     CSpread_7065& sp = *m_spread;
     int bad = 0;
     for (int r = 1; r <= m_layerCount; ++r) {
-        sp.SetCol(3);
-        sp.SetRow(r);
-        const std::string text = sp.GetValue();
-        double v = 0.0;
-        if (const std::optional<double> shown = sp.Grid().CellNumber(3, r))
-            m_layerFstar[r - 1] = *shown;
-        else if (text.find_first_not_of(" \t") == std::string::npos)
-            m_layerFstar[r - 1] = 0.0; // an empty value reads as 0, which the range check refuses
-        else if (fw::ParseNumber(text, v))
-            m_layerFstar[r - 1] = v;
-        else if (!bad)
-            bad = r;
+        // An empty value reads as 0, which the range check refuses.
+        const fw::TypedCell cell = fw::ReadTypedCell(sp.Grid(), 3, r);
+        if (cell.blank || cell.number) m_layerFstar[r - 1] = cell.value;
+        else if (!bad) bad = r;
     }
     return bad;
 }
