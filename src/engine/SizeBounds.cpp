@@ -1,13 +1,18 @@
 #include "engine/SizeBounds.h"
 
+#include "engine/StripLoadForms.h"
 #include "framework/core/Format.h"
 #include "messages/CPolicing.h"
+#include "projectfile/ProjectFieldPlaces.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace sizes {
 
@@ -142,8 +147,9 @@ template <int k>
 bool StripDeadNegative(const StripLoads& v) { return v.pvDead[k] < 0.0; }
 template <int k>
 bool StripLiveNegative(const StripLoads& v) { return v.pvLive[k] < 0.0; }
+bool Narrow(const StripLoads& v, int k) { return v.b[k] < 0.001; }
 template <int k>
-bool StripNarrow(const StripLoads& v) { return v.b[k] < 0.001; }
+bool StripNarrow(const StripLoads& v) { return Narrow(v, k); }
 template <int k>
 bool StripAtFace(const StripLoads& v) { return v.d[k] < 0.001; }
 template <int k>
@@ -152,6 +158,38 @@ bool StripAboveGround(const StripLoads& v) { return v.y[k] < 0.0; }
 // isolated loads' is.
 template <int k>
 bool StripInTheAir(const StripLoads& v) { return v.b[k] / 2.0 > v.d[k]; }
+// A load of strip k, as entered or as derived from it over a width the
+// table takes (the other form, which the dialog shows greyed and stores
+// too), that no project holds once stored: its field and its value, SI.
+// A load that is no number is refused before the table.
+struct LoadBeyond {
+    std::string field;
+    double si = 0.0;
+    const char* unit = "";
+};
+std::optional<LoadBeyond> StripLoadBeyond(const StripLoads& v, int k, bool dead)
+{
+    const double entered = v.pressure ? (dead ? v.qvDead[k] : v.qvLive[k]) : (dead ? v.pvDead[k] : v.pvLive[k]);
+    if (!std::isfinite(entered)) return std::nullopt;
+    const auto beyond = [&](bool pressure, double shown) -> std::optional<LoadBeyond> {
+        const double si = shown / (pressure ? v.pressureFactor : v.forcePerLength);
+        if (kolv::file::NumberAProjectHolds(si)) return std::nullopt;
+        return LoadBeyond{fw::Format("m_strip%s%s[%d]", pressure ? "Qv" : "Pv", dead ? "Dead" : "Live", k), si,
+                          pressure ? "kPa" : "kN/m"};
+    };
+    if (std::optional<LoadBeyond> typed = beyond(v.pressure, entered)) return typed;
+    if (Narrow(v, k)) return std::nullopt;
+    return beyond(!v.pressure, StripLoadFrom(v.pressure, v.b[k], entered));
+}
+template <int k, bool dead>
+bool StripLoadUnheld(const StripLoads& v) { return StripLoadBeyond(v, k, dead).has_value(); }
+template <int k, bool dead>
+void Message160(CPolicing& p, const StripLoads& v)
+{
+    const LoadBeyond beyond = *StripLoadBeyond(v, k, dead);
+    p.SetError160(kolv::file::FieldLabelAsTheUserSeesIt(beyond.field),
+                  fw::Format("%g %s", beyond.si, beyond.unit));
+}
 template <int k>
 void Message406(CPolicing& p, const StripLoads&) { p.SetError406(k + 1); }
 constexpr auto Message407 = Say<&CPolicing::SetError407, StripLoads>;
@@ -164,7 +202,15 @@ const Bound<StripLoads> kStripLoads[] = {
     {StripDeadNegative<2>, Message410, kStripDead[2]}, {StripLiveNegative<0>, Message410, kStripLive[0]},
     {StripLiveNegative<1>, Message410, kStripLive[1]}, {StripLiveNegative<2>, Message410, kStripLive[2]},
     {StripNarrow<0>, Message409, kStripB[0], true},    {StripNarrow<1>, Message409, kStripB[1], true},
-    {StripNarrow<2>, Message409, kStripB[2], true},          {StripAtFace<0>, Message408, kStripD[0]},
+    {StripNarrow<2>, Message409, kStripB[2], true},
+    // Refused in the load entered, from which the other form follows.
+    {StripLoadUnheld<0, true>, Message160<0, true>, kStripDead[0]},
+    {StripLoadUnheld<1, true>, Message160<1, true>, kStripDead[1]},
+    {StripLoadUnheld<2, true>, Message160<2, true>, kStripDead[2]},
+    {StripLoadUnheld<0, false>, Message160<0, false>, kStripLive[0]},
+    {StripLoadUnheld<1, false>, Message160<1, false>, kStripLive[1]},
+    {StripLoadUnheld<2, false>, Message160<2, false>, kStripLive[2]},
+    {StripAtFace<0>, Message408, kStripD[0]},
     {StripAtFace<1>, Message408, kStripD[1]},          {StripAtFace<2>, Message408, kStripD[2]},
     {StripAboveGround<0>, Message407, kStripY[0]},     {StripAboveGround<1>, Message407, kStripY[1]},
     {StripAboveGround<2>, Message407, kStripY[2]},     {StripInTheAir<0>, Message406<0>, kStripB[0]},
@@ -295,7 +341,8 @@ AbutmentFooting AbutmentFootingOf(const CQzApp& app)
 
 StripLoads StripLoadsOf(const CQzApp& app)
 {
-    const double fpl = UnitFactorsFor(app.m_unitSystem).forcePerLength;
+    const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
+    const double fpl = f.forcePerLength;
     StripLoads v;
     for (int k = 0; k < 3; ++k) {
         v.b[k] = LengthAsShown(app, app.m_stripB[k]);
@@ -303,7 +350,12 @@ StripLoads StripLoadsOf(const CQzApp& app)
         v.y[k] = LengthAsShown(app, app.m_stripY[k]);
         v.pvDead[k] = AsShown(app.m_stripPvDead[k] * fpl);
         v.pvLive[k] = AsShown(app.m_stripPvLive[k] * fpl);
+        v.qvDead[k] = AsShown(app.m_stripQvDead[k] * f.pressure);
+        v.qvLive[k] = AsShown(app.m_stripQvLive[k] * f.pressure);
     }
+    v.pressure = app.m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE;
+    v.forcePerLength = fpl;
+    v.pressureFactor = f.pressure;
     return v;
 }
 

@@ -104,9 +104,14 @@ struct AbutmentFooting {
     double hPrime = 0.0, bf = 0.0, cf = 0.0, t = 0.0, b = 0.0, fh = 0.0, fw = 0.0;
 };
 // The three strip loads: width, distance from the face, depth, dead and
-// live load.
+// live load; and, for what a project holds of them, the form entered
+// (contact pressures Qv, else loads Pv) with the pressures, and the
+// display factors of kN/m and kPa.
 struct StripLoads {
     double b[3] = {}, d[3] = {}, y[3] = {}, pvDead[3] = {}, pvLive[3] = {};
+    bool pressure = false;
+    double qvDead[3] = {}, qvLive[3] = {};
+    double forcePerLength = 1.0, pressureFactor = 1.0;
 };
 // The three isolated loads: width and distance from the face.
 struct IsolatedLoads {

@@ -6,6 +6,7 @@
 #include "engine/SizeBounds.h"
 #include "engine/StripLoadForms.h"
 #include "engine/SuperimposedHeight.h"
+#include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 #include "state/Units.h"
@@ -105,8 +106,11 @@ void DeriveStripLoads(CQzApp& app, std::vector<ValueBroughtBack>& changed)
     StripLoadForms v = was;
     if (!DeriveStripLoadForms(v)) return;
     const UnitFactors f = UnitFactorsFor(app.m_unitSystem);
+    // A form no project holds stays as the file gave it: the strip load
+    // dialog refuses the form entered it follows from, where the user
+    // mends it, and the run with it.
     const auto derive = [&](double& stored, double shownWas, double shownNow, double factor, const char* name) {
-        if (shownNow == shownWas) return;
+        if (shownNow == shownWas || !kolv::file::NumberAProjectHolds(shownNow / factor)) return;
         if (name) changed.push_back({name, stored, shownNow / factor, ValueKind::ForcePerLength});
         stored = shownNow / factor;
     };

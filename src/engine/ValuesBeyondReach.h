@@ -60,8 +60,10 @@ bool DropWaterTheMethodTakesNot(CQzApp& app);
 // goes to 0; a derived value to what the dialogs derive (for a footing its
 // dialog takes; the run refuses any other), ef without a word
 // (DeriveAbutmentEccentricity); the strip loads' form not entered to what
-// follows from the one entered, for a wall that carries them
-// (StripLoadForms.h; a pressure, which only shows, without a word); with
+// follows from the one entered, for a wall that carries them, where a
+// project holds it (StripLoadForms.h; a pressure, which only shows,
+// without a word; one it cannot hold is left for the strip load dialog's
+// checks to refuse at its source); with
 // the straps' experimental F* profile, the depths
 // Z1 and Z2 of types #2 to #5, which follow type #1 in their dialog, to
 // type #1's; and, for every project, the unit weight of water to

@@ -6,12 +6,14 @@
 
 #include "manager/CStart.h"
 
+#include "engine/dialogs/LeastFactors.h"
 #include "manager/StartRules.h"
 #include "messages/CPolicingLarge.h"
 #include "state/CQzApp.h"
 #include "state/Codes.h"
 
 #include <algorithm>
+#include <utility>
 
 void CStart::RepairR1()
 {
@@ -39,8 +41,15 @@ void CStart::RepairR2toR5()
         app.m_pga2008 = 0.1;
         app.m_fpga2008 = 1.0;
     }
-    if (app.m_lfLsSeismic > 99) app.m_lfLsSeismic = 1.0;
-    if (app.m_lfEsSeismic > 99) app.m_lfEsSeismic = 1.0;
+    // The factors' dialog takes no such factor: the note at Open names the
+    // repair (the derivations of R29 follow it).
+    m_derivedAtOpen.clear();
+    for (const auto& [factor, field] : {std::pair{&app.m_lfLsSeismic, "m_lfLsSeismic"},
+                                        std::pair{&app.m_lfEsSeismic, "m_lfEsSeismic"}})
+        if (lrfd::SeismicSurchargeFactorUnset(*factor)) {
+            m_derivedAtOpen.push_back({field, *factor, lrfd::kUnsetSeismicSurchargeFactor});
+            *factor = lrfd::kUnsetSeismicSurchargeFactor;
+        }
 }
 
 void CStart::RepairR6toR18()
@@ -140,5 +149,5 @@ void CStart::RepairR29toR31()
     }
     for (double& tlot : app.m_typeTlot)
         if (tlot <= 0.001) tlot = 1000;
-    m_derivedAtOpen = Derive();
+    for (const ValueDerived& d : Derive()) m_derivedAtOpen.push_back(d);
 }

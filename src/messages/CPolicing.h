@@ -270,6 +270,9 @@ public:
     void SetError424();
     void SetError425();
     void SetError426();
+    // The seismic surcharge factors LS and ES above 99, which a project
+    // opens as 1.0.
+    void SetError426SeismicSurcharge();
     void SetError541();
     void SetError542();
     void SetError543();

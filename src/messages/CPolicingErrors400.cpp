@@ -178,6 +178,15 @@ void CPolicing::SetError426()
         "Error No.426");
 }
 
+void CPolicing::SetError426SeismicSurcharge()
+{
+    Put("Input of unreasonable factor:\n"
+        "The load factors for live and dead load surcharge under seismic conditions have an arbitrary maximum "
+        "of 99.\n"
+        "Please correct.",
+        "Error No.426");
+}
+
 void CPolicing::SetError541()
 {
     Put("DIMENSION CONFLICT:\n\n "

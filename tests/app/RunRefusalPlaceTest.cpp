@@ -261,6 +261,18 @@ TEST_F(RunRefusalPlace, EachStopNamesItsPlaceAndGoesThere)
          },
          409, "Where to change it:  \"Width, b of strip #2\" in the dialog \"  Strip Load   --   P v\".",
          "IDD_STRIP_LOAD", 1269},
+        // Strip #1 0.01 m wide under 1e14 kN/m: the pressure that follows,
+        // 1e16 kPa, is more than a project holds; changed in the load.
+        {"strip pressure beyond what a project holds", "geotextile_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
+             a.m_stripB[0] = 0.01;
+             a.m_stripPvDead[0] = 1e14;
+             a.m_stripQvDead[0] = 100.0;
+         },
+         160, "Where to change it:  \"Dead load, Pv-d of strip #1\" in the dialog \"  Strip Load   --   P v\".",
+         "IDD_STRIP_LOAD", 1265},
         // A batter of 30 degrees.
         {"batter beyond 20", "geotextile_wall.ZIRk", [](CQzApp& a) { a.m_batter = 30.0; }, 202,
          "Where to change it:  \"Batter\" in the dialog \" SIMPLE WALL - Geometry / Surcharge\".", "IDD_GEOMETRY",

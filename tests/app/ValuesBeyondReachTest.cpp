@@ -169,6 +169,21 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
          "default, specified or experimental values (dialog \"Reinforcement-reinforced soil interaction parameters "
          "-- Design\"):  \"Default values for the above variables are automatically assigned\"  -->  \"User "
          "prescribed values for the above variables\""},
+        // Seismic surcharge factors above 99, which older versions left
+        // unset, open as 1.0: gamma LS-EQ 150 (a slip for 1.50) and gamma
+        // ES-EQ 100, which the dialog refuses.
+        {"seismic_aashto_2017.ZIRk", "seismic LS 150, ES 100",
+         [](CQzApp& a) {
+             a.m_lfLsSeismic = 150.0;
+             a.m_lfEsSeismic = 100.0;
+         },
+         [](CQzApp& a) {
+             a.m_lfLsSeismic = 1.0;
+             a.m_lfEsSeismic = 1.0;
+         },
+         "Load factor for live load surcharge, LS: Seismic (dialog \"Load and Resistance Factors -- EXTERNAL "
+         "STABILITY\"):  150  -->  1\n    Load factor for dead load surcharge, ES: Seismic (dialog \"Load and "
+         "Resistance Factors -- EXTERNAL STABILITY\"):  100  -->  1"},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true); // the method's tips; the messages are counted
@@ -610,6 +625,59 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
          "\n    Width, b of strip #2 (dialog \"  Strip Load   --   P v\"):  0 m  (No.409: The input value of the width "
          "should be greater than zero. Please correct.)",
          409, [](const CQzApp& a) { return a.m_stripB[1] == 0.0; }},
+        // Strip #1 0.01 m wide under 1e14 kN/m: its pressure, Qv-d = Pv-d / b,
+        // 1e16 kPa, is more than a project holds. The file holds a pressure
+        // it does, which Open keeps; the strip dialog refuses the load.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
+             a.m_stripB[0] = 0.01;
+             a.m_stripPvDead[0] = 1e14;
+             a.m_stripQvDead[0] = 100.0;
+             a.m_stripPvLive[0] = a.m_stripQvLive[0] = 0.0;
+         },
+         "\n    Dead load, Pv-d of strip #1 (dialog \"  Strip Load   --   P v\"):  100000000000000 kN/m  (No.160: The "
+         "input gives Dead load, Qv-d = Pv-d / b of strip #1 the value 1e+16 kPa. KOLV computes only with finite "
+         "numbers between -1e+15 and 1e+15, as a project file holds them. Please correct.)",
+         160, [](const CQzApp& a) {
+             return a.m_stripPvDead[0] == 1e14 && a.m_stripQvDead[0] == 100.0 &&
+                    !kolv::file::FindNumberNoProjectHolds(a);
+         }},
+        // Entered as a pressure: 1e15 kPa on 2 m is a load of 2e15 kN/m,
+        // refused in the pressure.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripLoadMode = STRIP_LOAD_UNIFORM_PRESSURE;
+             a.m_stripB[0] = 2.0;
+             a.m_stripD[0] = 2.0;
+             a.m_stripQvDead[0] = 1e15;
+             a.m_stripPvDead[0] = 10.0;
+         },
+         "\n    Dead load, Qv-d = Pv-d / b of strip #1 (dialog \"  Strip Load   --   P v\"):  1e+15 kPa  (No.160: The "
+         "input gives Dead load, Pv-d of strip #1 the value 2e+15 kN/m. KOLV computes only with finite numbers "
+         "between -1e+15 and 1e+15, as a project file holds them. Please correct.)",
+         160, [](const CQzApp& a) {
+             return a.m_stripQvDead[0] == 1e15 && a.m_stripPvDead[0] == 10.0 &&
+                    !kolv::file::FindNumberNoProjectHolds(a);
+         }},
+        // A width of 1e-9 m under 1e7 kN/m: the width is refused, and the
+        // pressure that would follow (1e16 kPa) is not stored.
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_hasStripLoad = 1;
+             a.m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
+             a.m_stripB[0] = 1e-9;
+             a.m_stripPvDead[0] = 1e7;
+             a.m_stripQvDead[0] = 100.0;
+             a.m_stripPvLive[0] = a.m_stripQvLive[0] = 0.0;
+         },
+         "\n    Width, b of strip #1 (dialog \"  Strip Load   --   P v\"):  0.000000001 m  (No.409: The input value of the "
+         "width should be greater than zero. Please correct.)",
+         409, [](const CQzApp& a) {
+             return a.m_stripB[0] == 1e-9 && a.m_stripQvDead[0] == 100.0 && !kolv::file::FindNumberNoProjectHolds(a);
+         }},
         // A batter of 30°, which only leaving its field refused, with a dead
         // load of -5 kPa: neither hides the other.
         {"geogrid_wall.ZIRk",

@@ -336,6 +336,7 @@ TEST_F(DialogsOnQt, EveryNumberedMessageShowsWhole)
         &CPolicing::SetError415, &CPolicing::SetError416, &CPolicing::SetError417, &CPolicing::SetError418,
         &CPolicing::SetError419, &CPolicing::SetError420, &CPolicing::SetError421, &CPolicing::SetError422,
         &CPolicing::SetError423, &CPolicing::SetError424, &CPolicing::SetError425, &CPolicing::SetError426,
+        &CPolicing::SetError426SeismicSurcharge,
         &CPolicing::SetError541, &CPolicing::SetError542, &CPolicing::SetError543, &CPolicing::SetError544,
         &CPolicing::SetError545, &CPolicing::SetError546, &CPolicing::SetError547, &CPolicing::SetError548,
         &CPolicing::SetError549, &CPolicing::SetError550, &CPolicing::SetError551, &CPolicing::SetError552, &CPolicing::SetError613NcmaMetal,

@@ -15,6 +15,14 @@ using fw::headless::Driver;
 
 namespace {
 
+// The text of the note at Open, "" when none came.
+std::string NoteText()
+{
+    for (const fw::headless::Shown& s : fw::headless::Session::Current()->Record())
+        if (s.number == 2008) return s.text;
+    return "";
+}
+
 struct RepairCase {
     const char* name;
     std::function<void(CQzApp&)> set;
@@ -31,7 +39,16 @@ TEST_F(ManagerTest, RepairsActOnlyOutsideTheirRanges)
         {"R3", [](CQzApp& a) { a.m_pga2008 = 0.0; a.m_fpga2008 = 0.0; },
          [](const CQzApp& a) { EXPECT_EQ(a.m_pga2008, 0.1); EXPECT_EQ(a.m_fpga2008, 1.0); }},
         {"R4 R5 above 99", [](CQzApp& a) { a.m_lfLsSeismic = 99.5; a.m_lfEsSeismic = 99.0; },
-         [](const CQzApp& a) { EXPECT_EQ(a.m_lfLsSeismic, 1.0); EXPECT_EQ(a.m_lfEsSeismic, 99.0); }},
+         [](const CQzApp& a) {
+             EXPECT_EQ(a.m_lfLsSeismic, 1.0);
+             EXPECT_EQ(a.m_lfEsSeismic, 99.0);
+             const std::string note = NoteText();
+             EXPECT_NE(note.find("Load factor for live load surcharge, LS: Seismic (dialog \"Load and Resistance "
+                                 "Factors -- EXTERNAL STABILITY\"):  99.5  -->  1"),
+                       std::string::npos)
+                 << note;
+             EXPECT_EQ(note.find("ES: Seismic"), std::string::npos) << note;
+         }},
         {"R7 F* above 1 in both sets", [](CQzApp& a) { a.m_geosynFStarCoef[2] = 1.2; a.m_geosynFStarCoefAnl[4] = 1.2; a.m_geosynFStarCoef[0] = 1.0; },
          [](const CQzApp& a) {
              EXPECT_EQ(a.m_geosynFStarCoef[2], 1.0);
@@ -123,8 +140,9 @@ TEST_F(ManagerTest, RepairsActOnlyOutsideTheirRanges)
         ResetAppForTesting();
         App().m_showLrfdNote = App().m_show2020Note = 0;
         c.set(App());
-        // The factors option B takes are derived at Open, and named there.
-        const bool named = std::string_view(c.name).starts_with("R31");
+        // The factors option B takes are derived at Open, and named there;
+        // so is a seismic surcharge factor that the factors' dialog refuses.
+        const bool named = std::string_view(c.name).starts_with("R31") || std::string_view(c.name).starts_with("R4");
         S().ClearRecord();
         if (named) Answer(2008);
         Open();

@@ -776,6 +776,7 @@ const Entry kAll[] = {
     {"SetError424", "Error No.424", [](CPolicing& d) { d.SetError424(); }},
     {"SetError425", "Error No.425", [](CPolicing& d) { d.SetError425(); }},
     {"SetError426", "Error No.426", [](CPolicing& d) { d.SetError426(); }},
+    {"SetError426SeismicSurcharge", "Error No.426", [](CPolicing& d) { d.SetError426SeismicSurcharge(); }},
     {"SetError541", "Error No.541", [](CPolicing& d) { d.SetError541(); }},
     {"SetError542", "Error No.542", [](CPolicing& d) { d.SetError542(); }},
     {"SetError543", "Error No.543", [](CPolicing& d) { d.SetError543(); }},

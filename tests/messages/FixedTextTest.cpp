@@ -278,6 +278,10 @@ const FixedText kFixed[] = {
      "Input of unreasonable factor:\n"
      "All factors have an arbitrary minimum of 0.1.\n"
      "Please correct."},
+    {"SetError426SeismicSurcharge", [](D d) { d.SetError426SeismicSurcharge(); },
+     "Input of unreasonable factor:\n"
+     "The load factors for live and dead load surcharge under seismic conditions have an arbitrary maximum of 99.\n"
+     "Please correct."},
     {"SetError541", [](D d) { d.SetError541(); },
      "DIMENSION CONFLICT:\n\n "
      "Reinforcement length should be longer than zero.\n"

@@ -31,6 +31,8 @@ constexpr int kRowEhSeismic = 5;
 constexpr int kRowSlidingSoilStatic = 6;
 constexpr int kRowSlidingSoilSeismic = 8;
 constexpr int kRowEq = 10;
+constexpr int kRowLsSeismic = 13;
+constexpr int kRowEsSeismic = 14;
 const FactorRow kRows[CModifyResistFactorsEXT::kFactors] = {
     {2392, &CQzApp::m_lfEvSlidingStatic, 1.0},     {2398, &CQzApp::m_lfEvSlidingSeismic, 1.0},
     {2390, &CQzApp::m_lfEvBearingStatic, 1.35},    {2405, &CQzApp::m_lfEvBearingSeismic, 1.0},
@@ -208,7 +210,18 @@ std::array<int, CModifyResistFactorsEXT::kFactors> FactorIds()
 }
 } // namespace
 
-std::vector<fw::FieldCheck> CModifyResistFactorsEXT::Checks() { return lrfd::LeastFactorChecks(FactorIds(), m_factor); }
+std::vector<fw::FieldCheck> CModifyResistFactorsEXT::Checks()
+{
+    std::vector<fw::FieldCheck> checks = lrfd::LeastFactorChecks(FactorIds(), m_factor);
+    for (const int row : {kRowLsSeismic, kRowEsSeismic})
+        checks.push_back({kRows[row].id, [value = &m_factor[row]] { return lrfd::SeismicSurchargeFactorUnset(*value); },
+                          [] {
+                              CPolicing msg;
+                              msg.SetError426SeismicSurcharge();
+                              msg.DoModal();
+                          }});
+    return checks;
+}
 
 void CModifyResistFactorsEXT::KeepOutOfReach(int id)
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The least load or resistance factor the LRFD factor dialogs take.
+// The least load or resistance factor the LRFD factor dialogs take, and
+// the most of the seismic surcharge factors.
 
 #include "framework/ui/Dialog.h"
 
@@ -19,5 +20,12 @@ inline constexpr double kLeastFactor = 0.1;
 std::vector<fw::FieldCheck> LeastFactorChecks(std::span<const int> ids, std::span<const double> factors);
 // The row of edit `id`, -1 when none.
 int RowOf(std::span<const int> ids, int id);
+
+// A seismic surcharge factor (LS or ES under seismic conditions) above
+// 99 is what older versions left unset: a project opens with 1.0 there,
+// and the external factors' dialog takes none (Error 426).
+inline constexpr double kMostSeismicSurchargeFactor = 99.0;
+inline constexpr double kUnsetSeismicSurchargeFactor = 1.0;
+inline bool SeismicSurchargeFactorUnset(double factor) { return factor > kMostSeismicSurchargeFactor; }
 
 } // namespace lrfd

@@ -316,7 +316,8 @@ void CStripload::OnOK()
 
 // The table of the strip sizes the run shares, each refusal naming its
 // strip. Entered as contact pressures, the loads are refused in the
-// pressure typed: Pv, derived from it, is greyed.
+// pressure typed: Pv, derived from it, is greyed. A derived form that no
+// project holds is refused in the form entered it follows from.
 std::vector<input::OkCheck> CStripload::OkChecks()
 {
     sizes::StripLoads shown;
@@ -326,7 +327,12 @@ std::vector<input::OkCheck> CStripload::OkChecks()
         shown.y[k] = m_stripY[k];
         shown.pvDead[k] = m_stripPvDead[k];
         shown.pvLive[k] = m_stripPvLive[k];
+        shown.qvDead[k] = m_stripQvDead[k];
+        shown.qvLive[k] = m_stripQvLive[k];
     }
+    shown.pressure = m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE;
+    shown.forcePerLength = Factors().forcePerLength;
+    shown.pressureFactor = Factors().pressure;
     std::vector<input::OkCheck> checks = input::SizeChecks(sizes::StripLoadBounds(), shown);
     for (input::OkCheck& check : checks) {
         if (m_stripLoadMode == STRIP_LOAD_UNIFORM_PRESSURE)

@@ -120,8 +120,9 @@ public:
     static constexpr const char* kAnalysisResults = "CAnalysisLayout";
 
 protected:
-    // What the choices derived of a project as it opened, for the note of
-    // the reading at Open to name (it names them once).
+    // What the repairs at Open that a dialog would refuse, and the choices,
+    // derived of a project as it opened, for the note of the reading at
+    // Open to name (it names them once).
     std::vector<ValueDerived> m_derivedAtOpen;
 
 private:

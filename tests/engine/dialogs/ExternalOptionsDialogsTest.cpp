@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -340,6 +341,43 @@ TEST(ResistFactorsExt, FactorBelowTheMinimumRefusesTheWholeOk)
     EXPECT_DOUBLE_EQ(app.m_lfEhStatic, 1.6);
     EXPECT_DOUBLE_EQ(app.m_lfEvBearingStatic, 0.1);
     EXPECT_DOUBLE_EQ(app.m_lfEvInternal, 0.1); // the bearing EV of both stabilities stays one
+}
+
+// Under AASHTO 2017-2020 the seismic surcharge factors show. A project
+// opens one above 99 as 1.0 (what older versions left unset), so the
+// dialog takes none: gamma LS-EQ 150, a slip for 1.50, is refused in its
+// field with Error 426, then gamma ES-EQ 100 in its own; 99 is taken.
+TEST(ResistFactorsExt, ASeismicSurchargeFactorAbove99IsRefusedInItsField)
+{
+    CQzApp& app = theApp();
+    app.m_designMethod = METHOD_AASHTO_2017;
+    app.m_lfLsSeismic = 0.5;
+    app.m_lfEsSeismic = 1.0;
+    S().ClearRecord();
+    S().OnMessage(426, [](Driver& d) { d.Click(fw::IDOK); }, fw::headless::Times::Always);
+    S().OnDialog("IDD_MODIFY_RESIST_FACTORS_EXT", [](Driver& d) {
+        d.Type(2413, "150");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2413);
+        d.Type(2413, "1.5");
+        d.Type(2428, "100");
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), 2428);
+        d.Type(2428, "99");
+        d.Click(fw::IDOK);
+    });
+    CModifyResistFactorsEXT dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(app.m_lfLsSeismic, 1.5);
+    EXPECT_DOUBLE_EQ(app.m_lfEsSeismic, 99.0);
+    std::vector<std::string> told;
+    for (const auto& shown : S().Record())
+        if (shown.number == 426) told.push_back(shown.text);
+    const std::string says = "Input of unreasonable factor:\nThe load factors for live and dead load surcharge under "
+                             "seismic conditions have an arbitrary maximum of 99.\nPlease correct.";
+    EXPECT_EQ(told, (std::vector<std::string>{says, says}));
 }
 
 TEST(ResistFactorsExt, DefaultTakesTheFinesFactorAndCancelWritesNothing)

@@ -1,7 +1,8 @@
 // The strip-load dialog driven as a user would: the footing check naming
 // its strip, the order of the OK checks, the width refused on leaving, the
-// two load forms kept consistent (also with a stored width of zero), the
-// Imperial TRUNCATE, the Enter chain and the buttons by design method.
+// two load forms kept consistent (also with a stored width of zero), a
+// derived form no project holds refused where it is typed, the Imperial
+// TRUNCATE, the Enter chain and the buttons by design method.
 
 #include "input/loads/CStripload.h"
 
@@ -9,6 +10,8 @@
 #include "state/CQzApp.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -81,6 +84,65 @@ TEST_F(StripLoad, NegativeLoadIsReportedBeforeTheDistance)
     EXPECT_EQ(Messages(), (std::vector<int>{410, 408}));
     EXPECT_DOUBLE_EQ(app.m_stripPvLive[2], 5.0);
     EXPECT_DOUBLE_EQ(app.m_stripD[0], 0.001);
+}
+
+// A load whose other form, shown greyed, is more than a project holds
+// (1e15 in SI): OK refuses it in the form typed, where the user can mend
+// it, and stores nothing. Footing: b 0.01 m with Pv 1e14 kN/m gives
+// Qv = 1e14 / 0.01 = 1e16 kPa, refused in Pv; pressure: b 2 m with Qv-d
+// 1e15 kPa gives Pv-d = 2e15 kN/m, refused in Qv-d. Pv 1e12 kN/m over
+// 0.01 m (1e14 kPa) is taken.
+TEST_F(StripLoad, ADerivedLoadNoProjectHoldsIsRefusedWhereItIsTyped)
+{
+    struct Case {
+        int mode;
+        int typed;   // the edit of the form entered
+        int derived; // the greyed edit that follows from it
+        const char* b;
+        const char* load;
+        const char* says;
+    };
+    const Case cases[] = {
+        {STRIP_LOAD_ON_FOOTING, kPvd[0], kQvd[0], "0.01", "1e14",
+         "The input gives Dead load, Qv-d = Pv-d / b of strip #1 the value 1e+16 kPa."},
+        {STRIP_LOAD_ON_FOOTING, kPvl[0], 1268, "0.01", "1e14",
+         "The input gives Live load, Qv-l = Pv-l / b of strip #1 the value 1e+16 kPa."},
+        {STRIP_LOAD_UNIFORM_PRESSURE, kQvd[0], kPvd[0], "2", "1e15",
+         "The input gives Dead load, Pv-d of strip #1 the value 2e+15 kN/m."},
+    };
+    AcknowledgeAlways(160);
+    for (const Case& c : cases) {
+        CQzApp& app = theApp();
+        app.m_stripLoadMode = c.mode;
+        const auto before = std::make_unique<CQzApp>(app);
+        S().ClearRecord();
+        S().OnDialog("IDD_STRIP_LOAD", [&c](Driver& d) {
+            d.Type(kB[0], c.b);
+            d.Type(c.typed, c.load);
+            PressOk(d);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.FocusId(), c.typed) << c.says;
+            d.Click(fw::IDCANCEL);
+        });
+        CStripload dlg;
+        EXPECT_EQ(dlg.DoModal(), fw::IDCANCEL);
+        EXPECT_EQ(Messages(), std::vector<int>{160}) << c.says;
+        EXPECT_EQ(LastMessageText(), std::string(c.says) +
+                                         "\nKOLV computes only with finite numbers between -1e+15 and 1e+15, as a "
+                                         "project file holds them.\nPlease correct.");
+        EXPECT_EQ(app.m_stripPvDead[0], before->m_stripPvDead[0]);
+        EXPECT_EQ(app.m_stripQvDead[0], before->m_stripQvDead[0]);
+        EXPECT_EQ(app.m_stripB[0], before->m_stripB[0]);
+    }
+    theApp().m_stripLoadMode = STRIP_LOAD_ON_FOOTING;
+    S().OnDialog("IDD_STRIP_LOAD", [](Driver& d) {
+        d.Type(kB[0], "0.01");
+        d.Type(kPvd[0], "1e12");
+        PressOk(d);
+    });
+    CStripload dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_DOUBLE_EQ(theApp().m_stripQvDead[0], 1e14);
 }
 
 // A width of 0 typed for strip #2 is refused as soon as the edit is left;
