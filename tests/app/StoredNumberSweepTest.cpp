@@ -226,8 +226,6 @@ const KnownFault kKnownFaultsMendedElsewhere[] = {
      "(1) the layout editors take a Type # of an added top layer (0, 1e14) that Save refuses"},
     {"end", "Open changes what it took: m_lfLsSeismic", "(2) gamma LS-EQ above 99, taken by its dialog, opens as 1.0"},
     {"end", "Open changes what it took: m_lfEsSeismic", "(2) gamma ES-EQ above 99, taken by its dialog, opens as 1.0"},
-    {"end", "Open changes what it took: m_abutEf",
-     "(2)/(4) an abutment's ef follows its sources (phi of the foundation) at Open, not as the dialog takes them"},
 };
 // The lines no known fault explains.
 std::string UnknownFaults(const char* sweep, const std::vector<std::string>& lines)
