@@ -477,6 +477,21 @@ std::optional<LoadResult> ReadProjectFile(const std::string& path, std::string& 
     return refused;
 }
 
+// The abutment's calculated ef is written as calculated from what the
+// project holds now, whatever its field was last set to: the choices and
+// the dialogs that change what it follows do not set it, and the file must
+// not depend on whether a run or an Open came between. The field, with the
+// number written in `ef`; null where the project keeps no calculated ef or
+// where it comes to a number no file holds (a footing no dialog would
+// take), which leaves the field's own.
+const double* CalculatedEfAsWritten(const CQzApp& app, double& ef)
+{
+    const double* field = sizes::CalculatedAbutmentEfField(app);
+    if (!field) return nullptr;
+    ef = sizes::CalculatedAbutmentEf(app);
+    return NumberAProjectHolds(ef) ? field : nullptr;
+}
+
 } // namespace
 
 std::string WriteProjectBytes(const CQzApp& app)
@@ -484,14 +499,8 @@ std::string WriteProjectBytes(const CQzApp& app)
     ArchiveWriter out;
     out.Reserve(kTypicalFileSize);
     WriteVisitor visitor(out);
-    // The abutment's calculated ef is written as calculated from what the
-    // project holds now, whatever the field was last set to: the choices
-    // and the dialogs that change what it follows do not set it, and the
-    // file must not depend on whether a run or an Open came between. A
-    // value no file holds (a footing no dialog would take) leaves the field's.
-    if (const double* ef = sizes::CalculatedAbutmentEfField(app))
-        if (const double calculated = sizes::CalculatedAbutmentEf(app); NumberAProjectHolds(calculated))
-            visitor.WriteInstead(ef, calculated);
+    double ef = 0.0;
+    if (const double* field = CalculatedEfAsWritten(app, ef)) visitor.WriteInstead(field, ef);
     VisitProjectFile(app, visitor);
     return out.Take();
 }
@@ -629,6 +638,9 @@ SaveResult SaveProject(CQzApp& app, const std::string& path)
         return result;
     }
     app.m_documentPath = path;
+    // The project holds what it saved.
+    double ef = 0.0;
+    if (const double* field = CalculatedEfAsWritten(app, ef)) *const_cast<double*>(field) = ef;
     WriteUnitLabelFile(app);
     return SaveResult{};
 }

@@ -16,6 +16,7 @@
 #include "state/Units.h"
 #include "structures/CBridgeAbutm.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,55 @@ TEST_F(InputThenChoices, AnMVTakenUnderSIStaysUnderImperial)
     const std::string saved = SaveAs("mv.ZIRk");
     OpensAndRunsAsSaved("mv.ZIRk", saved);
     EXPECT_EQ(theApp().m_globalMaxVertDistMV, 10000.0);
+    Close();
+}
+
+// A file that holds another ef than the calculated one, as an older
+// program wrote it: 0.6 m in the bridge abutment sample, whose dialog shows
+// -0.1431 m. The project opens with the calculated ef, without a word but
+// marked, since it differs from its file, and runs as the sample does (the
+// first run after opening spread the seat load with the 0.6 m held).
+TEST_F(InputThenChoices, AFileHoldingAnotherEfOpensWithTheCalculatedOneMarked)
+{
+    auto sample = std::make_unique<CQzApp>();
+    ASSERT_TRUE(kolv::file::LoadProject(*sample, kolv::test::ExamplesFolder() + "bridge_abutment.ZIRk").ok());
+    const std::string calculated = kolv::file::WriteProjectBytes(*sample);
+    // Where the file keeps ef: under a simple geometry no ef is calculated,
+    // and the field is written as it stands.
+    sample->m_geometryKind = GEOMETRY_SIMPLE;
+    sample->m_abutEfAsd = 0.6;
+    const std::string six = kolv::file::WriteProjectBytes(*sample);
+    sample->m_abutEfAsd = 0.7;
+    const std::string seven = kolv::file::WriteProjectBytes(*sample);
+    ASSERT_EQ(six.size(), calculated.size());
+    std::vector<std::size_t> at;
+    for (std::size_t k = 0; k < six.size(); ++k)
+        if (six[k] != seven[k]) at.push_back(k);
+    ASSERT_FALSE(at.empty());
+    ASSERT_LE(at.back() - at.front(), 7u);
+    std::string older = calculated;
+    for (std::size_t k = at.back() - 7; k <= at.back(); ++k) older[k] = six[k];
+    ASSERT_TRUE(older != calculated);
+    const std::string path = m_folder + "/older_ef.ZIRk";
+    {
+        std::ofstream(path, std::ios::binary) << older;
+    }
+
+    ASSERT_TRUE(Open(kolv::test::ExamplesFolder() + "bridge_abutment.ZIRk"));
+    m_screens.clear();
+    Run();
+    const double bearing = theApp().m_bearingFsStatic;
+    Close();
+
+    ASSERT_TRUE(Open(path));
+    EXPECT_TRUE(NumbersShown().empty());
+    EXPECT_TRUE(m_app->Document()->IsModified());
+    EXPECT_DOUBLE_EQ(theApp().m_abutEfAsd, -0.1431);
+    EXPECT_TRUE(kolv::file::WriteProjectBytes(theApp()) == calculated);
+    m_screens.clear();
+    Run();
+    EXPECT_EQ(m_screens.size(), 1u);
+    EXPECT_EQ(theApp().m_bearingFsStatic, bearing);
     Close();
 }
 
