@@ -1,6 +1,6 @@
 #include "engine/ValuesBeyondReach.h"
 
-#include "engine/AbutmentEccentricity.h"
+#include "state/AbutmentEccentricity.h"
 #include "engine/EngineKinds.h"
 #include "engine/LayerOrder.h"
 #include "engine/SizeBounds.h"
@@ -11,7 +11,9 @@
 #include "state/Codes.h"
 #include "state/Units.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace sizes {
 
@@ -58,39 +60,21 @@ void Derive(double& stored, const char* field, double derived, ValueKind kind, d
     stored = derived;
 }
 
-// The footing's eccentricity ef as the abutment dialog derives, shows and
-// stores it (to four decimals of the project's unit), from the switches
-// and surcharges the dialog holds.
-double AbutmentEfAsStored(const CQzApp& app)
-{
-    AbutmentEfInput in = AbutmentEfInputOf(app);
-    in.onPiles = app.m_abutFoundation == ABUT_ON_PILES;
-    in.verticalLoad = app.m_abutHasVerticalLoad != 0;
-    in.horizontalLoad = app.m_abutHasHorizontalLoad != 0;
-    in.deadSurcharge = app.m_abutDeadSurcharge;
-    in.liveSurcharge = app.m_abutLiveSurcharge;
-    const double f = UnitFactorsFor(app.m_unitSystem).length;
-    return RoundEfForDisplay(AbutmentEccentricity(in).ef * f) / f;
-}
-
 } // namespace
 
 double AbutmentEfInUse(const CQzApp& app)
 {
-    return app.m_designMethod == METHOD_FHWA_NHI_10_024 ? app.m_abutEf : AbutmentEfAsStored(app);
+    return app.m_designMethod == METHOD_FHWA_NHI_10_024 ? app.m_abutEf : CalculatedAbutmentEf(app);
 }
 
-double AbutmentEfOfMethod(const CQzApp& app)
+bool DeriveAbutmentEccentricity(CQzApp& app)
 {
-    if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return app.m_abutEf;
-    return IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd;
-}
-
-void DeriveAbutmentEccentricity(CQzApp& app)
-{
-    if (app.m_geometryKind != GEOMETRY_COMPLEX || app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT) return;
-    if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return;
-    (IsLrfdMethod(app.m_designMethod) ? app.m_abutEfLrfd : app.m_abutEfAsd) = AbutmentEfInUse(app);
+    double* field = CalculatedAbutmentEfField(app);
+    if (!field) return false;
+    const double calculated = CalculatedAbutmentEf(app);
+    const bool held = std::bit_cast<std::uint64_t>(*field) == std::bit_cast<std::uint64_t>(calculated);
+    *field = calculated;
+    return !held;
 }
 
 namespace {

@@ -32,21 +32,19 @@ struct ValueBroughtBack {
 };
 
 // The footing's eccentricity ef of the abutment as the run takes it, m:
-// the user's own under FHWA-NHI-10-024; under every other method as the
-// abutment dialog derives, shows (greyed) and stores it, from the footing,
-// the loads, the soil above the footing and the dialog's switches and
-// surcharges, which other dialogs change too. What every print of ef
-// prints.
+// the user's own under FHWA-NHI-10-024; under every other method the one
+// the abutment dialog derives and shows (greyed), computed anew from what
+// it follows (CalculatedAbutmentEf), which other dialogs and choices
+// change too. What the wall model spreads the seat load with and what every
+// print of ef prints.
 double AbutmentEfInUse(const CQzApp& app);
 
-// The footing's eccentricity ef that the wall model spreads the seat load
-// with, m: the field the design method reads (m_abutEf, m_abutEfLrfd or
-// m_abutEfAsd).
-double AbutmentEfOfMethod(const CQzApp& app);
-
-// Stores AbutmentEfInUse into the field the design method reads, without
-// a word, before any use; the user's own ef of FHWA-NHI-10-024 stays.
-void DeriveAbutmentEccentricity(CQzApp& app);
+// Stores the calculated ef into the field the design method keeps it in
+// (CalculatedAbutmentEfField), without a word: every save writes it so, and
+// this keeps the design state the same as what it saves. True when the
+// field held another number (a file an older program or a hand wrote); the
+// user's own ef of FHWA-NHI-10-024 stays.
+bool DeriveAbutmentEccentricity(CQzApp& app);
 
 // The Stiffness Method 2020 and NCMA take no hydrostatic water: the
 // navigator greys its WATER button under them.

@@ -239,7 +239,7 @@ void CStartEngine::PrepareWallModel()
             if (app.m_abutPvDead >= 0.01 || app.m_abutPvLive > 0.01) m_modelHasStripLoad = 1;
             if (app.m_abutPh >= 0.01) m_modelHasHorizontalLoad = 1;
         }
-        m_footingEccentricity = std::max(sizes::AbutmentEfOfMethod(app), 0.0);
+        m_footingEccentricity = std::max(sizes::AbutmentEfInUse(app), 0.0);
 
         const double psw = method == METHOD_FHWA_NHI_10_024 ? app.m_abutPvSw : 0.0;
         const double seatDepth = -(app.m_abutFh + app.m_abutT); // above the top of the wall
@@ -415,10 +415,10 @@ void CStartEngine::ComputeAbutmentFootingEccentricity()
         const double xR = (app.m_abutBf - app.m_abutB - app.m_abutFw / 2.0) - M / m_modelStripDead[0];
         ef = xR >= 0.0 ? app.m_abutBf / 2.0 - xR : app.m_abutBf / 2.0 + 0.0001;
     }
-    // The design state keeps the ef the abutment dialog derives and shows
-    // (ValuesBeyondReach.h), which the wall model spreads the seat load
-    // with: written here, it would make the next run, the report and the
-    // saved project differ from the first run and from the dialog.
+    // The seat load is spread with the ef the abutment dialog derives and
+    // shows (AbutmentEfInUse): this one, written into the design state,
+    // would make the next run, the report and the saved project differ from
+    // the first run and from the dialog.
     if (method == METHOD_FHWA_NHI_10_024) ef = app.m_abutEf;
     m_footingEccentricityCalc = ef;
 }

@@ -11,6 +11,7 @@
 #include "manager/CStartDesignLRFD.h"
 #include "manager/ManagerHooks.h"
 #include "messages/HelpTopics.h"
+#include "engine/ValuesBeyondReach.h"
 #include "notes/Notes.h"
 #include "projectfile/ProjectFile.h"
 #include "state/CQzApp.h"
@@ -273,10 +274,14 @@ bool CStart::OnInitDialog()
     RepairR28();
     OpeningStatesSecond();
     RepairR29toR31();
+    // Every save writes the abutment's ef as calculated; a file of an older
+    // program or one written by hand may hold another, which the project
+    // no longer keeps: it differs from its file, and closing asks to save it.
+    const bool efOfFile = sizes::DeriveAbutmentEccentricity(App());
     const std::string unread = kolv::file::WriteProjectBytes(App());
     const bool derived = !m_derivedAtOpen.empty();
     BringBackValuesBeyondReach();
-    m_readingChangedProject = derived || kolv::file::WriteProjectBytes(App()) != unread;
+    m_readingChangedProject = derived || efOfFile || kolv::file::WriteProjectBytes(App()) != unread;
     if (App().m_hideDialogIds == 1) Show(kNameLabel, false);
     UpdateData(false);
     return true;

@@ -8,6 +8,7 @@
 #include "framework/core/DataFolder.h"
 #include "framework/core/Format.h"
 #include "framework/core/TextFile.h"
+#include "state/AbutmentEccentricity.h"
 
 #include <cerrno>
 #include <charconv>
@@ -34,8 +35,15 @@ class WriteVisitor {
 public:
     explicit WriteVisitor(ArchiveWriter& out) : m_out(out) {}
 
+    // The number written for the field at `field` in place of what it holds.
+    void WriteInstead(const double* field, double value)
+    {
+        m_instead = field;
+        m_insteadValue = value;
+    }
+
     void Item(FieldName, const int& value) { m_out.WriteInt(value); }
-    void Item(FieldName, const double& value) { m_out.WriteDouble(value); }
+    void Item(FieldName, const double& value) { m_out.WriteDouble(&value == m_instead ? m_insteadValue : value); }
     void Item(FieldName, const std::string& value) { m_out.WriteString(value); }
     // Written from the first field; the second is where a load puts it.
     template <class T>
@@ -54,6 +62,8 @@ public:
 
 private:
     ArchiveWriter& m_out;
+    const double* m_instead = nullptr;
+    double m_insteadValue = 0.0;
 };
 
 // Once a read has failed, the walk goes on without reading, adding up the
@@ -467,6 +477,21 @@ std::optional<LoadResult> ReadProjectFile(const std::string& path, std::string& 
     return refused;
 }
 
+// The abutment's calculated ef is written as calculated from what the
+// project holds now, whatever its field was last set to: the choices and
+// the dialogs that change what it follows do not set it, and the file must
+// not depend on whether a run or an Open came between. The field, with the
+// number written in `ef`; null where the project keeps no calculated ef or
+// where it comes to a number no file holds (a footing no dialog would
+// take), which leaves the field's own.
+const double* CalculatedEfAsWritten(const CQzApp& app, double& ef)
+{
+    const double* field = sizes::CalculatedAbutmentEfField(app);
+    if (!field) return nullptr;
+    ef = sizes::CalculatedAbutmentEf(app);
+    return NumberAProjectHolds(ef) ? field : nullptr;
+}
+
 } // namespace
 
 std::string WriteProjectBytes(const CQzApp& app)
@@ -474,6 +499,8 @@ std::string WriteProjectBytes(const CQzApp& app)
     ArchiveWriter out;
     out.Reserve(kTypicalFileSize);
     WriteVisitor visitor(out);
+    double ef = 0.0;
+    if (const double* field = CalculatedEfAsWritten(app, ef)) visitor.WriteInstead(field, ef);
     VisitProjectFile(app, visitor);
     return out.Take();
 }
@@ -611,6 +638,9 @@ SaveResult SaveProject(CQzApp& app, const std::string& path)
         return result;
     }
     app.m_documentPath = path;
+    // The project holds what it saved.
+    double ef = 0.0;
+    if (const double* field = CalculatedEfAsWritten(app, ef)) *const_cast<double*>(field) = ef;
     WriteUnitLabelFile(app);
     return SaveResult{};
 }

@@ -9,7 +9,7 @@
 #include "messages/CPolicing.h"
 #include "notes/NotesInputWarnings.h"
 #include "state/CQzApp.h"
-#include "engine/AbutmentEccentricity.h"
+#include "state/AbutmentEccentricity.h"
 #include "structures/BridgeAbutmentDrawing.h"
 #include "structures/CAbutmGeometry.h"
 

@@ -614,17 +614,6 @@ const KnownFault kKnownFaultsMendedElsewhere[] = {
      "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
     {"sequence", "Save refuses what the session took: m_metalLayerType",
      "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
-    {"sequence", "Open changed the saved project: m_abutEf",
-     "(2)/(4) an abutment's ef follows its sources at Open and at a run, not as a choice (Imperial, LRFD, "
-     "Complex) or a dialog changes them: Open changes the saved project"},
-    {"sequence", "the run changed what the project saves: m_abutEf",
-     "(4)/(5) an abutment's ef follows its sources at a run, not as a choice or a dialog changes them: the run "
-     "writes it"},
-    {"sequence", "Open changed the saved project: m_globalMaxVertDistMV",
-     "(2) MV 10000 m taken under SI is more than the 10000 ft of Imperial: choose Imperial, and Open brings it to "
-     "3048 m unsaid"},
-    {"sequence", "the run changed what the project saves: m_globalMaxVertDistMV",
-     "(2) MV 10000 m taken under SI, then Imperial: the run brings it to 3048 m"},
 };
 
 bool KnownFaultMendedElsewhere(const char* test, const std::string& says)

@@ -222,8 +222,6 @@ struct KnownFault {
 const KnownFault kKnownFaultsMendedElsewhere[] = {
     {"end", "Type of an added top layer",
      "(1) the layout editors take a Type # of an added top layer (0, 1e14) that Save refuses"},
-    {"end", "Open changes what it took: m_abutEf",
-     "(2)/(4) an abutment's ef follows its sources (phi of the foundation) at Open, not as the dialog takes them"},
 };
 // The lines no known fault explains.
 std::string UnknownFaults(const char* sweep, const std::vector<std::string>& lines)

@@ -118,13 +118,6 @@ TEST_F(ValuesBeyondReach, OpenNamesTheValueAndTheRunComputesTheWallTheDialogsSho
          [](CQzApp& a) { a.m_abutBatter = 10.0; a.m_abutBackslope = 20.0; a.m_abutBackslopeRise = 2.0; },
          [](CQzApp&) {},
          "Backslope (dialog \" BRIDGE ABUTMENTS - Geometry / Surcharge\"):  20°  -->  0°"},
-        // The first run after opening spread the seat load with the stored
-        // 0.6 m (bearing Fs 16.66, e/L 0.012, sliding 7.21), the second with
-        // the one derived (2.23, 0.143, 1.98). ef is derived, as the dialog
-        // shows it (-0.1431), before any use: without a word, since the
-        // soil and load dialogs change what it follows.
-        {"bridge_abutment.ZIRk", "ef 0.6 m", [](CQzApp& a) { a.m_abutEfAsd = 0.6; },
-         [](CQzApp&) {}, nullptr},
         // No dialog shows it; the run ended with "Computations terminated".
         {"geogrid_wall.ZIRk", "unit weight of water 62.4", water(62.4), water(9.81),
          "the unit weight of water:  62.4 kN/m³  -->  9.81 kN/m³"},
@@ -739,11 +732,11 @@ TEST_F(ValuesBeyondReach, OpenNamesARefusedValueAndTheRunStopsAtIt)
         }
         EXPECT_NE(note->text.find(c.line), std::string::npos) << note->text;
         // Opening left it as it was. It marked the project where it changed
-        // something else: numbers held to their dialogs' ranges, or the
-        // abutment's ef, which follows the loads the file holds.
+        // something else: numbers held to their dialogs' ranges. (The
+        // abutment's ef follows the loads the file holds, as Save wrote it.)
         EXPECT_TRUE(c.kept(theApp()));
         const bool held = note->text.find("Save the project to keep them.") != std::string::npos;
-        EXPECT_EQ(m_app->Document()->IsModified(), held || std::string_view(c.sample) == "bridge_abutment.ZIRk");
+        EXPECT_EQ(m_app->Document()->IsModified(), held);
 
         S().ClearRecord();
         m_screens.clear();

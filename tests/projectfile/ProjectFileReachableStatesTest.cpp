@@ -5,6 +5,7 @@
 // earlier file as it was.
 
 #include "projectfile/ProjectFile.h"
+#include "state/AbutmentEccentricity.h"
 
 #include "ProjectFileTestSupport.h"
 #include "support/TestEnv.h"
@@ -43,8 +44,17 @@ void ExpectSavesAndReopens(const CQzApp& app)
     const std::vector<StoredItem> expected = StoredItems(app, true);
     const std::vector<StoredItem> actual = StoredItems(*reopened, false);
     ASSERT_EQ(actual.size(), expected.size());
+    // The abutment's calculated ef is written as calculated from the rest,
+    // whatever its field holds.
+    const double* ef = sizes::CalculatedAbutmentEfField(app);
+    const std::string efField = ef ? NameOfStoredNumber(app, ef) : "";
+    if (ef) {
+        EXPECT_NE(efField, "");
+        EXPECT_EQ(*sizes::CalculatedAbutmentEfField(*reopened), sizes::CalculatedAbutmentEf(app));
+    }
     for (std::size_t k = 0; k < expected.size(); ++k) {
         if (expected[k].field == "m_fileVersionRead") continue; // a save writes 23
+        if (expected[k].field == efField) continue;
         EXPECT_TRUE(actual[k].value == expected[k].value) << expected[k].field;
     }
 }

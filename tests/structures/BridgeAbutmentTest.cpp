@@ -2,7 +2,7 @@
 // calculation, the abutment dialog and its footing geometry driven as the
 // engineer drives them, and the drawing checked for where things stand.
 
-#include "engine/AbutmentEccentricity.h"
+#include "state/AbutmentEccentricity.h"
 #include "structures/BridgeAbutmentDrawing.h"
 #include "structures/CAbutmGeometry.h"
 #include "structures/CBridgeAbutm.h"

@@ -82,8 +82,13 @@ const fw::EventEntry CTrrainInitialData::kEvents[] = {
 CTrrainInitialData::CTrrainInitialData() : input::InputDialog(kTemplate, kEvents)
 {
     CQzApp& app = theApp();
-    BindNumber(kMH, m_mh, input::Quantity::Length, &app.m_globalMaxHorzDistMH, kMinExtent, kMaxExtent);
-    BindNumber(kMV, m_mv, input::Quantity::Length, &app.m_globalMaxVertDistMV, kMinExtent, kMaxExtent);
+    // One range in metres: an extent taken under SI stays when the project
+    // goes over to Imperial, and the other way round.
+    const double f = UnitFactorsFor(app.m_unitSystem).length;
+    m_leastExtentShown = fw::ShownValue(kMinExtent * f);
+    m_mostExtentShown = fw::ShownValue(kMaxExtent * f);
+    BindNumber(kMH, m_mh, input::Quantity::Length, &app.m_globalMaxHorzDistMH, m_leastExtentShown, m_mostExtentShown);
+    BindNumber(kMV, m_mv, input::Quantity::Length, &app.m_globalMaxVertDistMV, m_leastExtentShown, m_mostExtentShown);
     m_phreatic = app.m_phreaticSpecified;
     m_strataIndex = app.m_terrainLastLayer;
 }
@@ -156,7 +161,7 @@ bool CTrrainInitialData::EnlargedExtent(double& mh, double& mv) const
             mv *= 2.0;
         }
         const bool grew = mh > wasH || mv > wasV;
-        if (!grew || mh > kMaxExtent || mv > kMaxExtent) return false;
+        if (!grew || mh > m_mostExtentShown || mv > m_mostExtentShown) return false;
     }
     return true;
 }

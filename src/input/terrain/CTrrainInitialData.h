@@ -36,10 +36,14 @@ public:
     WallOutline m_outline;
     int m_clientWidth = 0, m_clientHeight = 0;
 
-    // The smallest and largest MH and MV the dialog takes: an extent of 0
-    // leaves no point for a stratum editor to accept.
+    // The smallest and largest MH and MV a project holds, m, under either
+    // unit system (shown converted under Imperial, to 32808.4 ft): an
+    // extent of 0 leaves no point for a stratum editor to accept.
     static constexpr double kMinExtent = 0.001;
     static constexpr double kMaxExtent = 10000.0;
+    // The same as the edits show them, in the project's unit.
+    double m_leastExtentShown = kMinExtent;
+    double m_mostExtentShown = kMaxExtent;
 
 private:
     void OnDefault();

@@ -233,3 +233,33 @@ TEST(TerrainInitialData, EditorChainForOneToFiveStrataAndWater)
 }
 
 } // namespace
+
+// One range in metres, 0.001 to 10000 m, under either unit system: under
+// Imperial the dialog shows an MV of 10000 m as 32808.4 ft and OK keeps
+// it, while 32808.5 ft is refused with the range in feet (the range was
+// 0.001 to 10000 in the unit shown, so an MV taken under SI was refused
+// under Imperial and cut to 3048 m when the project opened).
+TEST(TerrainInitialData, TheRangeIsOneInMetresUnderEitherUnitSystem)
+{
+    CQzApp& app = theApp();
+    app.m_unitSystem = UNITS_IMPERIAL;
+    app.m_globalMaxVertDistMV = 10000.0;
+    CancelEveryEditor();
+    S().OnMessageBox("Enter a number between 0.00328084 and 32808.4.", fw::IDOK);
+    S().OnDialog("IDD_TERRAIN_INITIALDATA", [](Driver& d) {
+        EXPECT_EQ(d.Text(CTrrainInitialData::kMV), "32808.4");
+        d.Type(CTrrainInitialData::kMV, "32808.5");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.FocusId(), CTrrainInitialData::kMV);
+        d.Type(CTrrainInitialData::kMV, "32808.4");
+        d.SetFocus(fw::IDOK);
+        d.Click(fw::IDOK);
+        EXPECT_FALSE(d.IsOpen());
+    });
+    CTrrainInitialData dlg;
+    EXPECT_EQ(dlg.DoModal(), fw::IDOK);
+    EXPECT_EQ(S().MessageTexts(), std::vector<std::string>{"Enter a number between 0.00328084 and 32808.4."});
+    EXPECT_EQ(app.m_globalMaxVertDistMV, 10000.0);
+}

@@ -2,7 +2,8 @@
 // The eccentricity ef of the bridge-abutment footing, from the footing and
 // loads in the design state and the abutment dialog's surcharges and
 // switches. A plain function, so that the dialog's opening, its handlers
-// and its Default all compute it alike.
+// and its Default, the run, the prints and the project file all compute it
+// alike.
 
 class CQzApp;
 
@@ -38,5 +39,24 @@ AbutmentEf AbutmentEccentricity(const AbutmentEfInput& in);
 // toward zero, over 10000 (four decimals; negative values keep the quirk
 // of that rounding).
 double RoundEfForDisplay(double efDisplay);
+
+// The calculated ef of the project, m: as the abutment dialog derives and
+// shows it (greyed, to four decimals of the project's unit) from the
+// footing, the loads, the soil above the footing and the switches and
+// surcharges the dialog stored. Other dialogs and the program manager's
+// choices (units, method) change what it follows, so it is computed where
+// it is used rather than kept up to date.
+double CalculatedAbutmentEf(const CQzApp& app);
+
+// The field the project file keeps the calculated ef in under the design
+// method in force (m_abutEfLrfd under the LRFD methods, m_abutEfAsd under
+// the others), which every save writes as CalculatedAbutmentEf; null where
+// the project keeps none: a wall other than a complex bridge abutment, or
+// FHWA-NHI-10-024, under which the user gives ef.
+const double* CalculatedAbutmentEfField(const CQzApp& app);
+inline double* CalculatedAbutmentEfField(CQzApp& app)
+{
+    return const_cast<double*>(CalculatedAbutmentEfField(static_cast<const CQzApp&>(app)));
+}
 
 } // namespace sizes

@@ -1,6 +1,8 @@
-#include "engine/AbutmentEccentricity.h"
+#include "state/AbutmentEccentricity.h"
 
 #include "state/CQzApp.h"
+#include "state/Codes.h"
+#include "state/Units.h"
 
 #include <cmath>
 
@@ -62,6 +64,25 @@ double RoundEfForDisplay(double efDisplay)
 {
     if (!std::isfinite(efDisplay) || std::fabs(efDisplay) > 1.0e9) return efDisplay;
     return std::trunc(efDisplay * 10000.0 + 0.5) / 10000.0;
+}
+
+double CalculatedAbutmentEf(const CQzApp& app)
+{
+    AbutmentEfInput in = AbutmentEfInputOf(app);
+    in.onPiles = app.m_abutFoundation == ABUT_ON_PILES;
+    in.verticalLoad = app.m_abutHasVerticalLoad != 0;
+    in.horizontalLoad = app.m_abutHasHorizontalLoad != 0;
+    in.deadSurcharge = app.m_abutDeadSurcharge;
+    in.liveSurcharge = app.m_abutLiveSurcharge;
+    const double f = UnitFactorsFor(app.m_unitSystem).length;
+    return RoundEfForDisplay(AbutmentEccentricity(in).ef * f) / f;
+}
+
+const double* CalculatedAbutmentEfField(const CQzApp& app)
+{
+    if (app.m_geometryKind != GEOMETRY_COMPLEX || app.m_structureKind != STRUCTURE_BRIDGE_ABUTMENT) return nullptr;
+    if (app.m_designMethod == METHOD_FHWA_NHI_10_024) return nullptr;
+    return IsLrfdMethod(app.m_designMethod) ? &app.m_abutEfLrfd : &app.m_abutEfAsd;
 }
 
 } // namespace sizes
