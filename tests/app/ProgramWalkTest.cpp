@@ -608,12 +608,6 @@ struct KnownFault {
     const char* fault;
 };
 const KnownFault kKnownFaultsMendedElsewhere[] = {
-    {"sequence", "Save refuses what the session took: m_newLayerType",
-     "(1) the layout editors take a Type # of an added top layer (0, -1, 6 of 5 types) that Save refuses"},
-    {"sequence", "Save refuses what the session took: m_geoLayerType",
-     "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
-    {"sequence", "Save refuses what the session took: m_metalLayerType",
-     "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
     {"sequence", "Save refuses what the session took: m_stripQv",
      "(1) the strip load dialog takes b 0.001 with Pv 1e14, and Qv = Pv / b is more than a project holds"},
     {"sequence", "Open changed the saved project: m_abutEf",

@@ -222,8 +222,6 @@ struct KnownFault {
 const KnownFault kKnownFaultsMendedElsewhere[] = {
     {"pair", "Qv-d = Pv-d / b", "(1) the strip load dialog takes b 0.001 with Pv-d 1e14; Save refuses Qv-d 1e17"},
     {"pair", "Qv-l = Pv-l / b", "(1) the strip load dialog takes b 0.001 with Pv-l 1e14; Save refuses Qv-l 1e17"},
-    {"end", "Type of an added top layer",
-     "(1) the layout editors take a Type # of an added top layer (0, 1e14) that Save refuses"},
     {"end", "Open changes what it took: m_lfLsSeismic", "(2) gamma LS-EQ above 99, taken by its dialog, opens as 1.0"},
     {"end", "Open changes what it took: m_lfEsSeismic", "(2) gamma ES-EQ above 99, taken by its dialog, opens as 1.0"},
     {"end", "Open changes what it took: m_abutEf",
