@@ -624,11 +624,20 @@ TEST_F(RunRefusalPlace, ASaveRefusedNamesTheDialogAndGoesThere)
          "Type of an added top layer (dialog \"Specified heights, lengths and strengths of reinforcements -- "
          "Analysis\") the value 0;",
          "IDD_HEIGHT_STRENGTH_METAL_A", layoutedit::kNewType},
-        {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_newLayerType = -1; },
+        // (DESIGN reaches its editor with layers at specified heights.)
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_MULTIPLE;
+             a.m_newLayerType = -1;
+         },
          "Type of an added top layer (dialog \"Specified heights and strengths of reinforcements -- Design\") the "
          "value -1;",
          "IDD_HEIGHT_STRENGTH", layoutedit::kNewType},
-        {"bar_mat_wall.ZIRk", [](CQzApp& a) { a.m_newLayerType = 6; },
+        {"bar_mat_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_MULTIPLE;
+             a.m_newLayerType = 6;
+         },
          "Type of an added top layer (dialog \"Specified heights, horiz. spacing and strengths of reinforcements -- "
          "Design\") the value 6;",
          "IDD_HEIGHT_STRENGTH_METAL", layoutedit::kNewType},
