@@ -231,7 +231,8 @@ void LayoutEditor::DoDataExchange(fw::DataExchange& dx)
     if (m_variant.analysis && m_variant.metal) {
         // A number there, which the layer takes the whole part of.
         if (!TypeHeld(TypeOfCell(m_newType)))
-            fw::DDV_Refuse(dx, kNewType, fw::NumberBetweenPrompt(kolv::file::kLeastTypeNumber, kolv::file::kMostTypeNumber));
+            fw::DDV_Refuse(dx, kNewType,
+                           fw::NumberBetweenPrompt(kolv::file::kLeastTypeNumber, kolv::file::kMostTypeNumber));
         return;
     }
     int type = static_cast<int>(m_newType);
