@@ -203,11 +203,14 @@ KeysAt FieldShowing(CQzApp& app, fw::Document& doc, AddressOfField& address, con
 std::optional<run::RefusalPlace> PlaceOfRefusedField(CQzApp& app, fw::Document& doc, const std::string& field)
 {
     const kolv::file::FieldPlace* shown = kolv::file::FindFieldPlace(field.substr(0, field.find('[')));
-    if (!shown || !*shown->dialog) return std::nullopt;
+    // The dialog of the project's mode and reinforcement, where they differ.
+    const char* dialog = shown ? kolv::file::DialogOf(*shown, kolv::file::ReachOf(app.m_mode, app.m_reinforcementKind))
+                               : "";
+    if (!*dialog) return std::nullopt;
     AddressOfField address{field};
     kolv::file::VisitProjectFile(std::as_const(app), address);
     for (const reach::DialogRead& d : reach::ReadEveryDialog(app)) {
-        if (!NamesDialog(shown->dialog, d.probe.caption)) continue;
+        if (!NamesDialog(dialog, d.probe.caption)) continue;
         int control = 0, col = 0, row = 0;
         for (const fw::FieldRefusal& r : d.probe.refusals)
             if (r.bound && address.at && r.bound->field == address.at) {

@@ -1,5 +1,7 @@
 #include "projectfile/ProjectFieldPlaces.h"
 
+#include "state/Codes.h"
+
 #include <string>
 
 namespace kolv::file {
@@ -85,6 +87,11 @@ constexpr const char* kDeepGrid = "Search Grid for Deep-seated circles";
 constexpr const char* kMethod = "Stability Analysis:";
 constexpr const char* kDatabaseNcma = "Database for NCMA";
 constexpr const char* kPrint = "Print Selection";
+// An added top layer, in the layout editor of each mode and reinforcement
+// (FieldPlace::dialogByReach).
+constexpr const char* kLayoutsNewLayer[4] = {kLayoutGeoDesign, kLayoutMetalDesign, kLayoutAnalysis, kLayoutAnalysis};
+constexpr const char* kLayoutsNewHorzSpacing[4] = {kLayoutMetalDesign, kLayoutMetalDesign, kLayoutAnalysis,
+                                                   kLayoutAnalysis};
 // Values that no dialog shows: kept for older project files, or worked out
 // by a run.
 constexpr const char* kNone = "";
@@ -597,12 +604,13 @@ const FieldPlace kPlaces[] = {
 
     // Added layers, reserved values.
     {"m_useConnectionCRultCRcr", kManager, "Method: connection data of blocks from the CRult/CRcr tables"},
-    {"m_newLayerSpacing", kLayoutGeoDesign, "Vertical distance of an added top layer"},
+    {"m_newLayerSpacing", kLayoutGeoDesign, "Vertical distance of an added top layer", nullptr, kLayoutsNewLayer},
     {"m_unitLabelVariant", kManager, "Version: Western or Asian Pacific"},
     {"m_newLayerLength", kLayoutAnalysis, "Length of an added top layer"},
     {"m_ncmaActive", kManager, "Method: NCMA 1997"},
-    {"m_newLayerHorzSpacing", kLayoutMetalDesign, "Horizontal spacing of an added top layer"},
-    {"m_newLayerType", kLayoutGeoDesign, "Type of an added top layer"},
+    {"m_newLayerHorzSpacing", kLayoutMetalDesign, "Horizontal spacing of an added top layer", nullptr,
+     kLayoutsNewHorzSpacing},
+    {"m_newLayerType", kLayoutGeoDesign, "Type of an added top layer", nullptr, kLayoutsNewLayer},
     {"m_reservedLayerValue", kNone, "a value kept for older project files (layers, #%1)"},
 
     // CRult/CRcr tables, NCMA tables.
@@ -861,14 +869,28 @@ const FieldPlace* FindFieldPlace(std::string_view field)
     return nullptr;
 }
 
-std::string FieldAsTheUserSeesIt(std::string_view field)
+std::optional<ProjectReach> ReachOf(int mode, int reinforcementKind)
+{
+    if (mode != MODE_DESIGN && mode != MODE_ANALYSIS) return std::nullopt;
+    return ProjectReach{mode == MODE_ANALYSIS, IsMetalReinforcement(reinforcementKind)};
+}
+
+const char* DialogOf(const FieldPlace& place, std::optional<ProjectReach> reach)
+{
+    if (!reach || !place.dialogByReach) return place.dialog;
+    return place.dialogByReach[(reach->analysis ? 2 : 0) + (reach->metal ? 1 : 0)];
+}
+
+std::string FieldAsTheUserSeesIt(std::string_view field) { return FieldAsTheUserSeesIt(field, std::nullopt); }
+
+std::string FieldAsTheUserSeesIt(std::string_view field, std::optional<ProjectReach> reach)
 {
     std::string_view base;
     int i = -1, j = -1;
     const FieldPlace* place = SplitField(field, base, i, j) ? FindFieldPlace(base) : nullptr;
     if (!place) return std::string(field);
     std::string text = Label(*place, i, j);
-    if (*place->dialog) text += std::string(" (dialog \"") + place->dialog + "\")";
+    if (const char* dialog = DialogOf(*place, reach); *dialog) text += std::string(" (dialog \"") + dialog + "\")";
     return text;
 }
 

@@ -6,11 +6,22 @@
 // Kept beside the schema: a test checks that every such field of
 // ProjectFileSchema.h has its place here.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace kolv::file {
+
+// What a project reaches of the dialogs that differ by mode and by
+// reinforcement: the layout editors.
+struct ProjectReach {
+    bool analysis = false;
+    bool metal = false;
+};
+// The reach of a project of mode `mode` with reinforcement `reinforcementKind`;
+// nothing while no mode is chosen.
+std::optional<ProjectReach> ReachOf(int mode, int reinforcementKind);
 
 struct FieldPlace {
     const char* field;  // "m_globalGridX1", the schema's name
@@ -19,7 +30,15 @@ struct FieldPlace {
     const char* label;
     // For an array whose indexes need words ("X1 of the grid of the toe").
     std::string (*describe)(int i, int j) = nullptr;
+    // For a value that each layout editor shows (an added top layer): its
+    // dialog for DESIGN geosynthetic, DESIGN metal, ANALYSIS geosynthetic
+    // and ANALYSIS metal, in that order; `dialog` where none is known.
+    const char* const* dialogByReach = nullptr;
 };
+
+// The dialog a project of `reach` shows the value of `place` in: the one
+// of its mode and reinforcement where they differ, else `place.dialog`.
+const char* DialogOf(const FieldPlace& place, std::optional<ProjectReach> reach);
 
 // Every place, in the schema's order.
 std::span<const FieldPlace> AllFieldPlaces();
@@ -31,8 +50,10 @@ const FieldPlace* FindFieldPlace(std::string_view field);
 // "m_globalExitGridCorners[0][100]") as the user sees it: `X of point #3
 // (dialog "Terrain - Second layer")`, `X1 of the grid of the toe (dialog
 // "Re-run Search Grid")`, or the label alone for a value no dialog shows.
-// A field the table lacks keeps the name it was given.
+// A field the table lacks keeps the name it was given. With a reach, the
+// dialog is the one that project reaches (DialogOf).
 std::string FieldAsTheUserSeesIt(std::string_view field);
+std::string FieldAsTheUserSeesIt(std::string_view field, std::optional<ProjectReach> reach);
 
 // The label alone: `X of point #3`, for a caller that names the dialog.
 std::string FieldLabelAsTheUserSeesIt(std::string_view field);

@@ -362,7 +362,9 @@ std::optional<LoadResult> RefuseWhatNoVersionWrote(const FileAreas& loaded, cons
                                                    std::size_t size, bool forSave = false)
 {
     const char* subject = forSave ? "The project" : "The file";
-    auto named = [](const std::string& field) { return FieldAsTheUserSeesIt(field); };
+    // A field in the dialog the project's own mode and reinforcement reach.
+    const std::optional<ProjectReach> reach = ReachOf(loaded.m_mode, loaded.m_reinforcementKind);
+    auto named = [&reach](const std::string& field) { return FieldAsTheUserSeesIt(field, reach); };
     if (outcome.version < 0)
         return Refused(LoadStatus::NegativeVersion, outcome.version,
                        fw::Format("The file gives the version number %d; no version of KOLV writes a negative one.",

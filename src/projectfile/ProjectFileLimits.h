@@ -20,13 +20,18 @@
 
 namespace kolv::file {
 
+// The type number of a layer, and of a layer the layout editors add on
+// top: type #1 to the last type a project has. The editors take no other.
+inline constexpr int kLeastTypeNumber = 1;
+inline constexpr int kMostTypeNumber = kMaxTypes;
+
 template <class App, class V>
 void VisitBoundedFields(App& app, V& v)
 {
     const auto range = [&](const char* name, auto& field, int lo, int hi) { v.Range(FieldName{name}, field, lo, hi); };
     const auto typesWithin = [&](const char* name, auto& types, const int& count) {
         const int used = std::clamp(count, 0, kMaxLayers);
-        for (int i = 0; i < used; ++i) v.Range(FieldName{name, i}, types[i], 1, kMaxTypes);
+        for (int i = 0; i < used; ++i) v.Range(FieldName{name, i}, types[i], kLeastTypeNumber, kMostTypeNumber);
     };
 
     // Layouts: counts, then the type number of every used layer.
@@ -38,7 +43,7 @@ void VisitBoundedFields(App& app, V& v)
     typesWithin("m_geoLayerTypeAnl", app.m_geoLayerTypeAnl, app.m_geoLayerCountAnl);
     typesWithin("m_metalLayerType", app.m_metalLayerType, app.m_metalLayerCount);
     typesWithin("m_metalLayerTypeAnl", app.m_metalLayerTypeAnl, app.m_metalLayerCountAnl);
-    range("m_newLayerType", app.m_newLayerType, 1, kMaxTypes);
+    range("m_newLayerType", app.m_newLayerType, kLeastTypeNumber, kMostTypeNumber);
     range("m_uniformLayerCount", app.m_uniformLayerCount, 0, kMaxLayers);
     // Cluster k of a trapezoidal wall reads slot k - 1 of arrays of 4 and 5.
     range("m_trapClusterCount", app.m_trapClusterCount, 0, 4);

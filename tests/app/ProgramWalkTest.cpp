@@ -597,32 +597,6 @@ const std::vector<unsigned> kSequenceSeeds = Seeds({1,  2,  3,  4,  5,  6,  7,  
                                                      11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 const std::vector<unsigned> kOrderSeeds = Seeds({1, 2, 3, 4, 5, 6, 7, 8});
 
-// Faults being mended elsewhere, by the test that meets them ("sequence"
-// or "order"), the beginning of what the test says of them, and what they
-// are. A sequence whose first fault is one of them is passed over (what
-// follows may follow from it); so is a permutation whose projects differ
-// only so. Each entry goes when its mend lands.
-struct KnownFault {
-    const char* test;
-    const char* says;
-    const char* fault;
-};
-const KnownFault kKnownFaultsMendedElsewhere[] = {
-    {"sequence", "Save refuses what the session took: m_newLayerType",
-     "(1) the layout editors take a Type # of an added top layer (0, -1, 6 of 5 types) that Save refuses"},
-    {"sequence", "Save refuses what the session took: m_geoLayerType",
-     "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
-    {"sequence", "Save refuses what the session took: m_metalLayerType",
-     "(1) the layout editor takes a type 0 or -1 typed into a row past the layers, which Save refuses"},
-};
-
-bool KnownFaultMendedElsewhere(const char* test, const std::string& says)
-{
-    return std::ranges::any_of(kKnownFaultsMendedElsewhere, [&](const KnownFault& k) {
-        return std::string(k.test) == test && says.starts_with(k.says);
-    });
-}
-
 unsigned SeedOf(const std::string& start, unsigned seed)
 {
     unsigned hash = 2166136261u; // FNV-1a
@@ -639,7 +613,7 @@ TEST_P(ProgramWalk, EverySequenceGivesBackWhatTheSessionComputedAndPrinted)
         const std::vector<Step> steps = Sequence(SeedOf(start, seed));
         std::string told;
         const std::vector<Fault> faults = Play(steps, told);
-        if (faults.empty() || KnownFaultMendedElsewhere("sequence", faults.front().text)) continue;
+        if (faults.empty()) continue;
         const std::vector<Step> least = Minimise(steps, faults.front().kind);
         std::string leastTold;
         const std::vector<Fault> again = Play(least, leastTold);
@@ -710,8 +684,7 @@ TEST_P(ProgramWalk, TheSameFinalChoicesInAnyOrderGiveOneProject)
                 const std::string before = kolv::file::WriteProjectBytes(theApp());
                 pm.Click(id);
                 const std::string refused = "the choice " + ChoiceCaption(id) + " did not take and changed the project";
-                if (Chosen() == chosen && kolv::file::WriteProjectBytes(theApp()) != before &&
-                    !KnownFaultMendedElsewhere("order", refused))
+                if (Chosen() == chosen && kolv::file::WriteProjectBytes(theApp()) != before)
                     faults += refused + " (" + told + ")\n";
             }
             Outcome outcome{kolv::file::WriteProjectBytes(theApp()), told, {}};
@@ -720,14 +693,8 @@ TEST_P(ProgramWalk, TheSameFinalChoicesInAnyOrderGiveOneProject)
             Close();
             if (isFirst) continue;
             if (was->second.bytes != outcome.bytes) {
-                const std::string fields = ChangedFields(was->second.bytes, outcome.bytes);
-                // Known when every field that differs is.
-                bool known = !fields.empty();
-                for (std::size_t at = 0; at < fields.size(); at = fields.find('\n', at) + 1)
-                    known = known && KnownFaultMendedElsewhere("order", fields.substr(at));
-                if (!known)
-                    faults += "in the orders " + was->second.order + " and " + told + " the project differs:\n" +
-                              fields;
+                faults += "in the orders " + was->second.order + " and " + told + " the project differs:\n" +
+                          ChangedFields(was->second.bytes, outcome.bytes);
             }
             else if (!(was->second.run == outcome.run))
                 faults += "in the orders " + was->second.order + " and " + told + " the run differs:\n" +

@@ -12,6 +12,7 @@
 #include "framework/ui/DialogProbe.h"
 #include "framework/ui/DialogRegistry.h"
 #include "framework/grid/Grid.h"
+#include "input/layout/LayoutEditor.h"
 #include "manager/navigator/CModifyInput.h"
 #include "manager/run/ReachedDialogChecks.h"
 #include "manager/run/RefusalPlaces.h"
@@ -624,6 +625,34 @@ TEST_F(RunRefusalPlace, ASaveRefusedNamesTheDialogAndGoesThere)
          "seismic coefficient of external stability", "IDD_SEISMICITY_ANALYSIS", 1085},
         {"geogrid_wall.ZIRk", [](CQzApp& a) { a.m_deadSurcharge = 2e15; }, "Dead load surcharge", "IDD_GEOMETRY",
          1052},
+        // The type of a layer added on top, which each layout editor shows:
+        // named in the one of the project's mode and reinforcement, and
+        // the keys in its "Type #".
+        {"geotextile_wall.ZIRk", [](CQzApp& a) { a.m_newLayerType = 6; },
+         "Type of an added top layer (dialog \"Specified heights, lengths and strengths of reinforcements -- "
+         "Analysis\") the value 6; it must lie between 1 and 5.",
+         "IDD_HEIGHT_STRENGTH_A", layoutedit::kNewType},
+        {"steel_strip_wall_imperial.ZIRk", [](CQzApp& a) { a.m_newLayerType = 0; },
+         "Type of an added top layer (dialog \"Specified heights, lengths and strengths of reinforcements -- "
+         "Analysis\") the value 0;",
+         "IDD_HEIGHT_STRENGTH_METAL_A", layoutedit::kNewType},
+        // (DESIGN reaches its editor with layers at specified heights.)
+        {"geogrid_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_MULTIPLE;
+             a.m_newLayerType = -1;
+         },
+         "Type of an added top layer (dialog \"Specified heights and strengths of reinforcements -- Design\") the "
+         "value -1;",
+         "IDD_HEIGHT_STRENGTH", layoutedit::kNewType},
+        {"bar_mat_wall.ZIRk",
+         [](CQzApp& a) {
+             a.m_spacingOption = SPACING_MULTIPLE;
+             a.m_newLayerType = 6;
+         },
+         "Type of an added top layer (dialog \"Specified heights, horiz. spacing and strengths of reinforcements -- "
+         "Design\") the value 6;",
+         "IDD_HEIGHT_STRENGTH_METAL", layoutedit::kNewType},
     };
     ASSERT_EQ(Start(), CQzWinApp::StartResult::Run);
     S().AllowUnscripted(true);

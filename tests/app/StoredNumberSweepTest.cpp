@@ -210,28 +210,11 @@ bool SameResults(const kolv::test::RunDigest& a, const kolv::test::RunDigest& b)
     return a.shown == b.shown && a.results == b.results;
 }
 
-// Faults being mended elsewhere that the sweeps of orders, pairs and ends
-// meet: the sweep ("order", "pair" or "end"), a part of the line it writes
-// of each, and what the fault is. A line that holds its part is passed
-// over; each entry goes when its mend lands.
-struct KnownFault {
-    const char* sweep;
-    const char* says;
-    const char* fault;
-};
-const KnownFault kKnownFaultsMendedElsewhere[] = {
-    {"end", "Type of an added top layer",
-     "(1) the layout editors take a Type # of an added top layer (0, 1e14) that Save refuses"},
-};
-// The lines no known fault explains.
-std::string UnknownFaults(const char* sweep, const std::vector<std::string>& lines)
+// The lines, one after another.
+std::string Joined(const std::vector<std::string>& lines)
 {
     std::string out;
-    for (const std::string& line : lines)
-        if (std::ranges::none_of(kKnownFaultsMendedElsewhere, [&](const KnownFault& k) {
-                return std::string(k.sweep) == sweep && line.find(k.says) != std::string::npos;
-            }))
-            out += line;
+    for (const std::string& line : lines) out += line;
     return out;
 }
 
@@ -666,7 +649,7 @@ TEST_P(StoredOrderAndPairSweep, AListInAnotherOrderRunsAsItWasOrIsNamed)
     for (const Change& c : changes) all.push_back(&c);
     sweep(all);
     std::cout << m_sample << ": " << changes.size() << " orders, " << runs << " runs\n";
-    if (const std::string unknown = UnknownFaults("order", unseen); !unknown.empty()) ADD_FAILURE() << unknown;
+    if (const std::string faults = Joined(unseen); !faults.empty()) ADD_FAILURE() << faults;
 }
 
 // Two numbers of one dialog, each at an end of what the dialog takes of it,
@@ -901,7 +884,7 @@ TEST_P(StoredOrderAndPairSweep, TwoNumbersSoundAloneButNotTogetherAreNamedOrSave
     Close();
     std::cout << m_sample << ": " << pairs.size() << " pairs sound alone but not together (" << refusedPairs
               << " refused by a check, " << beyondPairs << " beyond what a project holds)\n";
-    if (const std::string unknown = UnknownFaults("pair", unseen); !unknown.empty()) ADD_FAILURE() << unknown;
+    if (const std::string faults = Joined(unseen); !faults.empty()) ADD_FAILURE() << faults;
 }
 
 // Every number a dialog the sample reaches shows, typed at each end of what
@@ -997,7 +980,7 @@ TEST_P(StoredOrderAndPairSweep, ANumberADialogTakesAtAnEndOfItsRangeSavesAndOpen
     }
     Close();
     std::cout << m_sample << ": " << ends.size() << " dialogs, " << checks << " OKs\n";
-    if (const std::string unknown = UnknownFaults("end", unseen); !unknown.empty()) ADD_FAILURE() << unknown;
+    if (const std::string faults = Joined(unseen); !faults.empty()) ADD_FAILURE() << faults;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySample, StoredNumberSweep, ::testing::ValuesIn(Samples()), NameOf);

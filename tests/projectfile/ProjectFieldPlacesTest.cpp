@@ -104,4 +104,38 @@ TEST(ProjectFieldPlaces, LabelsAndDialogs)
     for (const auto& c : cases) EXPECT_EQ(FieldAsTheUserSeesIt(c.field), c.shown) << c.field;
 }
 
+// A value each layout editor shows is named in the editor of the
+// project's mode and reinforcement; a value one dialog shows, in it
+// whatever the project; with no mode chosen, in the first dialog listed.
+TEST(ProjectFieldPlaces, TheLayoutEditorOfTheProjectsModeAndReinforcement)
+{
+    constexpr const char* kGeoDesign = "Specified heights and strengths of reinforcements -- Design";
+    constexpr const char* kMetalDesign = "Specified heights, horiz. spacing and strengths of reinforcements -- Design";
+    constexpr const char* kAnalysis = "Specified heights, lengths and strengths of reinforcements -- Analysis";
+    const struct {
+        const char* field;
+        int mode, reinforcement;
+        const char* dialog;
+    } cases[] = {
+        {"m_newLayerType", MODE_DESIGN, REINF_GEOGRID, kGeoDesign},
+        {"m_newLayerType", MODE_DESIGN, REINF_METAL_MAT, kMetalDesign},
+        {"m_newLayerType", MODE_ANALYSIS, REINF_GEOTEXTILE, kAnalysis},
+        {"m_newLayerType", MODE_ANALYSIS, REINF_METAL_STRIP, kAnalysis},
+        {"m_newLayerType", MODE_NONE, REINF_NONE, kGeoDesign},
+        {"m_newLayerSpacing", MODE_DESIGN, REINF_METAL_STRIP, kMetalDesign},
+        {"m_newLayerSpacing", MODE_ANALYSIS, REINF_GEOGRID, kAnalysis},
+        {"m_newLayerHorzSpacing", MODE_ANALYSIS, REINF_METAL_MAT, kAnalysis},
+        {"m_newLayerHorzSpacing", MODE_DESIGN, REINF_METAL_MAT, kMetalDesign},
+        {"m_geoLayerType", MODE_ANALYSIS, REINF_GEOGRID, kGeoDesign},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " mode " + std::to_string(c.mode));
+        const FieldPlace* place = FindFieldPlace(c.field);
+        ASSERT_NE(place, nullptr);
+        EXPECT_STREQ(DialogOf(*place, ReachOf(c.mode, c.reinforcement)), c.dialog);
+    }
+    EXPECT_EQ(FieldAsTheUserSeesIt("m_newLayerType", ReachOf(MODE_ANALYSIS, REINF_GEOGRID)),
+              std::string("Type of an added top layer (dialog \"") + kAnalysis + "\")");
+}
+
 } // namespace

@@ -244,9 +244,11 @@ TEST(ProjectFileLoadTest, EveryDoubleFieldRefusesNaNAndInfinity)
         const LoadResult result = LoadProjectBytes(*app, bytes);
         ASSERT_EQ(result.status, LoadStatus::BadNumber) << at.field;
         ASSERT_EQ(result.field, at.field);
-        // The field as the user meets it (its dialog and label), never its
-        // name in the code.
-        ASSERT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(at.field) + " the value " + shown[which] +
+        // The field as the user meets it (its dialog, of the file's mode and
+        // reinforcement, and its label), never its name in the code.
+        const std::optional<ProjectReach> reach = ReachOf(source->m_mode, source->m_reinforcementKind);
+        ASSERT_EQ(result.reason, "The file gives " + FieldAsTheUserSeesIt(at.field, reach) + " the value " +
+                                     shown[which] +
                                      "; a project holds only finite numbers between -1e+15 and 1e+15.");
         ASSERT_EQ(result.headline, "Unexpected file format.");
     }

@@ -13,6 +13,7 @@
 #include "messages/PolicingTeller.h"
 #include "notes/NotesInputHelp.h"
 #include "notes/NotesInputWarnings.h"
+#include "projectfile/ProjectFileLimits.h"
 #include "state/CQzApp.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@
 namespace layoutedit {
 
 namespace {
+
+// A type number a project holds for a layer.
+bool TypeHeld(int type) { return type >= kolv::file::kLeastTypeNumber && type <= kolv::file::kMostTypeNumber; }
 
 // Elevations that mark the slots above the top layer, in display units
 // (only "above 100000" and type 0 matter).
@@ -222,11 +226,19 @@ bool LayoutEditor::OnInitDialog()
 void LayoutEditor::DoDataExchange(fw::DataExchange& dx)
 {
     input::InputDialog::DoDataExchange(dx);
-    if (!(m_variant.analysis && m_variant.metal) && GetDlgItem(kNewType)) {
-        int type = static_cast<int>(m_newType);
-        fw::DDX_Text(dx, kNewType, type);
-        m_newType = type;
+    if (!GetDlgItem(kNewType)) return;
+    // The type of a layer added on top is one a project holds.
+    if (m_variant.analysis && m_variant.metal) {
+        // A number there, which the layer takes the whole part of.
+        if (!TypeHeld(TypeOfCell(m_newType)))
+            fw::DDV_Refuse(dx, kNewType,
+                           fw::NumberBetweenPrompt(kolv::file::kLeastTypeNumber, kolv::file::kMostTypeNumber));
+        return;
     }
+    int type = static_cast<int>(m_newType);
+    fw::DDX_Text(dx, kNewType, type);
+    fw::DDV_MinMaxInt(dx, type, kolv::file::kLeastTypeNumber, kolv::file::kMostTypeNumber);
+    if (!dx.HasFailed()) m_newType = type;
 }
 
 // --- the grid ------------------------------------------------------------
@@ -638,6 +650,10 @@ std::vector<fw::FieldCheck> LayoutEditor::CellChecks(int onlyCol, int onlyRow)
                 tell = TellExclamation(fw::CellNumberPrompt(fw::Format("%s of layer #%d", FieldName(f), r)));
             } else if (f == LayerField::Elevation && cell.value < 0.0) {
                 tell = Policing([r, z = cell.value](CPolicing& p) { p.SetError168(r, z); });
+            } else if (f == LayerField::Type && !TypeHeld(TypeOfCell(cell.value))) {
+                tell = TellExclamation(fw::CellRangePrompt(std::to_string(kolv::file::kLeastTypeNumber),
+                                                           std::to_string(kolv::file::kMostTypeNumber),
+                                                           "the type of layer #" + layer));
             } else if (f == LayerField::Rc && !(cell.value >= kRcMin && cell.value <= kRcMax)) {
                 tell = TellExclamation(fw::CellRangePrompt(fw::FormatDouble(kRcMin), fw::FormatDouble(kRcMax),
                                                            "the coverage ratio of layer #" + layer));

@@ -7,9 +7,10 @@
 // - the layer grid: 100 rows, sorted by height when the user leaves it
 //   (never under his typing), a click on a row number deletes that layer;
 // - "Click to add top layer", "Click to delete top layer", "&Default";
-// - a cell that holds no number, a height below 0, an Rc or a length
-//   beyond its range is refused as the user leaves it, the text kept to
-//   mend and the layer named by its row's numeral;
+// - a cell that holds no number, a height below 0, a type no project
+//   holds, an Rc or a length beyond its range is refused as the user
+//   leaves it, the text kept to mend and the layer named by its row's
+//   numeral; so is a "Type #" of an added top layer no project holds;
 // - OK: only with the focus on OK; the cells first, as the table shows
 //   them (the first refused), then every check in its order and every
 //   failure reported, the keys then in the cell the first one names; only
@@ -226,8 +227,10 @@ private:
     int GridId() const { return m_rcGridShown ? kGridRc : kGrid; }
     // The checks of the cells of the table as it stands, each naming the
     // layer by the numeral of its row: text that is no number, a height
-    // below 0, an Rc outside its range, a length beyond the bound of the
-    // length searches (each asked too as its cell is left), and a cell
+    // below 0, a type outside those a project holds (type 0 marks a slot
+    // above the top layer, never a layer), an Rc outside its range, a
+    // length beyond the bound of the length searches (each asked too as
+    // its cell is left), and a cell
     // left blank in a row that holds a layer (at OK: while the user is
     // in the table the row may be half typed). Only cell (col, row) when
     // given. OK asks them before anything moves a row.

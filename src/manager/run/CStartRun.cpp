@@ -389,8 +389,9 @@ bool CStartRun::ReadAndTell(When when)
     // Codes and factors of the file that its choices decide otherwise, as
     // stored: codes as codes.
     // A code by the option its dialog shows, where one is known.
-    const auto code = [](const std::string& field, double was, double now) {
-        CPolicingLarge::ValueSetBack v{kolv::file::FieldAsTheUserSeesIt(field), was, now, Unit::Given, ""};
+    const std::optional<kolv::file::ProjectReach> reach = kolv::file::ReachOf(app.m_mode, app.m_reinforcementKind);
+    const auto code = [&reach](const std::string& field, double was, double now) {
+        CPolicingLarge::ValueSetBack v{kolv::file::FieldAsTheUserSeesIt(field, reach), was, now, Unit::Given, ""};
         v.wasOption = kolv::file::ChoiceAsTheUserSeesIt(field, was);
         v.nowOption = kolv::file::ChoiceAsTheUserSeesIt(field, now);
         return v;
@@ -416,7 +417,7 @@ bool CStartRun::ReadAndTell(When when)
         } else if (c.kind == sizes::ValueKind::Ratio) {
             unit = Unit::Given;
         }
-        shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field), c.was * factor, c.now * factor, unit, ""});
+        shown.push_back({kolv::file::FieldAsTheUserSeesIt(c.field, reach), c.was * factor, c.now * factor, unit, ""});
     }
     for (const reach::NumberHeld& h : reached.held) {
         // A number its table shows in an empty cell before and after (a

@@ -243,7 +243,9 @@ const InputCheck kInputChecks[] = {
      [](CheckView& v) {
          const kolv::file::NumberNoProjectHolds bad = *kolv::file::FindNumberNoProjectHolds(v.app);
          CPolicing msg(v.parent);
-         msg.SetError160(kolv::file::FieldAsTheUserSeesIt(bad.field), bad.value);
+         msg.SetError160(
+             kolv::file::FieldAsTheUserSeesIt(bad.field, kolv::file::ReachOf(v.app.m_mode, v.app.m_reinforcementKind)),
+             bad.value);
          msg.DoModal();
          return 0;
      }},

@@ -398,6 +398,16 @@ TEST_F(LayoutEditorTest, ACellIsRefusedAsItIsLeftNamingItsLayer)
          "Enter a number for the coverage ratio of layer #3."},
         {"a height in row 4 without a type", Editor::Design, 1, 4, "2.00", true, 2,
          "Enter a number for the type of layer #4."},
+        // Type 0 marks a slot above the top layer: no layer is of it, nor
+        // of a type beyond the five a project holds, in any row.
+        {"type 0 of layer 2", Editor::Design, 2, 2, "0", false, 2,
+         "Enter a number between 1 and 5 for the type of layer #2."},
+        {"type -1 in row 11, past the layers", Editor::Design, 2, 11, "-1", false, 2,
+         "Enter a number between 1 and 5 for the type of layer #11."},
+        {"type 0 in row 40, past the layers", Editor::Analysis, 3, 40, "0", false, 3,
+         "Enter a number between 1 and 5 for the type of layer #40."},
+        {"type 6 of layer 3", Editor::AnalysisRc, 3, 3, "6", false, 3,
+         "Enter a number between 1 and 5 for the type of layer #3."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -460,6 +470,76 @@ TEST_F(LayoutEditorTest, ACellIsRefusedAsItIsLeftNamingItsLayer)
         ASSERT_EQ(now.size(), stored.size());
         for (std::size_t k = 0; k < now.size(); ++k) EXPECT_TRUE(now[k].value == stored[k].value) << now[k].field;
         S().ClearRecord();
+    }
+}
+
+// "Type #" of a layer added on top takes the types a project holds, 1 to
+// 5, in each of the four editors: 6, 0 or -1 is refused in the field, by
+// "Click to add top layer" (which adds no layer) and by OK (which stores
+// nothing), the keys in the field; 5 is taken and stored. (Each was taken,
+// and Save then refused the project.)
+TEST_F(LayoutEditorTest, TypeOfAnAddedTopLayerOutsideTheFiveTypesIsRefusedInItsField)
+{
+    struct Editor {
+        const char* resource;
+        int reinforcement;
+        std::function<std::unique_ptr<LayoutEditor>()> make;
+        const char* message;
+    };
+    const Editor editors[] = {
+        {"IDD_HEIGHT_STRENGTH", REINF_GEOGRID, [] { return std::make_unique<CHeightAndStrength>(); },
+         "Enter an integer between 1 and 5."},
+        {"IDD_HEIGHT_STRENGTH_A", REINF_GEOTEXTILE, [] { return std::make_unique<CHeightAndStrengthA>(); },
+         "Enter an integer between 1 and 5."},
+        {"IDD_HEIGHT_STRENGTH_METAL", REINF_METAL_STRIP, [] { return std::make_unique<CHeightAndStrengthMetal>(); },
+         "Enter an integer between 1 and 5."},
+        // A number there, of which the layer takes the whole part.
+        {"IDD_HEIGHT_STRENGTH_METAL_A", REINF_METAL_MAT, [] { return std::make_unique<CHeightAndStrengthMetalA>(); },
+         "Enter a number between 1 and 5."},
+    };
+    for (const Editor& e : editors) {
+        for (const char* typed : {"6", "0", "-1"}) {
+            SCOPED_TRACE(std::string(e.resource) + " with Type # " + typed);
+            ResetAppForTesting();
+            CQzApp& app = theApp();
+            app.m_wallHeight = 4.5;
+            app.m_embedment = 0.5;
+            app.m_reinforcementKind = e.reinforcement;
+            // Three layers at 0.5, 1.0 and 1.5 m of type 1, 3.5 m long, Sh 1 m.
+            for (int i = 0; i < 100; ++i) {
+                const bool layer = i < 3;
+                app.m_geoLayerElevation[i] = app.m_geoLayerElevationAnl[i] = layer ? 0.5 * (i + 1) : 100001.0;
+                app.m_metalLayerElevation[i] = app.m_metalLayerElevationAnl[i] = layer ? 0.5 * (i + 1) : 100001.0;
+                app.m_geoLayerType[i] = app.m_geoLayerTypeAnl[i] = layer ? 1 : 0;
+                app.m_metalLayerType[i] = app.m_metalLayerTypeAnl[i] = layer ? 1 : 0;
+                app.m_geoLayerLengthAnl[i] = app.m_metalLayerLengthAnl[i] = layer ? 3.5 : 0.0;
+                app.m_metalLayerSh[i] = app.m_metalLayerShAnl[i] = layer ? 1.0 : 0.0;
+            }
+            app.m_geoLayerCount = app.m_geoLayerCountAnl = app.m_metalLayerCount = app.m_metalLayerCountAnl = 3;
+            app.m_geoLastType = app.m_geoLastTypeAnl = app.m_metalLastType = app.m_metalLastTypeAnl = 4;
+            const std::unique_ptr<LayoutEditor> dlg = e.make();
+            S().OnMessageBox(e.message, fw::IDOK);
+            S().OnMessageBox(e.message, fw::IDOK);
+            S().OnDialog(e.resource, [&](Driver& d) {
+                d.Type(kNewType, typed);
+                d.Click(kAddTop);
+                ASSERT_EQ(S().MessageTexts().size(), 1u);
+                EXPECT_EQ(d.FocusId(), kNewType);
+                EXPECT_EQ(dlg->m_layerCount, 3);
+                EXPECT_EQ(Cell(d, 1, 4), "");
+                d.Click(fw::IDOK);
+                ASSERT_TRUE(d.IsOpen());
+                EXPECT_EQ(S().MessageTexts().size(), 2u);
+                EXPECT_EQ(d.FocusId(), kNewType);
+                EXPECT_EQ(d.Text(kNewType), typed);
+                d.Type(kNewType, "5");
+                d.Click(fw::IDOK);
+            });
+            EXPECT_EQ(dlg->DoModal(), fw::IDOK);
+            EXPECT_EQ(S().MessageTexts(), (std::vector<std::string>{e.message, e.message}));
+            EXPECT_EQ(app.m_newLayerType, 5);
+            S().ClearRecord();
+        }
     }
 }
 
